@@ -5,14 +5,18 @@
 
 #include <cstdint>
 
+#include "framework/application/distributed_notifications.h"
 #include "framework/menus/menu_item.h"
 #include "framework/runtime/object.h"
 #include "framework/text/string.h"
 
 namespace fw {
 
-class Application : public Object {
+class Application : public Object, public _MacOSDistributedNotifications::iNotify {
  public:
+  // Notifications reach only macOS applications: nothing to do here.
+  void _MacOSNotificationReceived(const String&, void*, void*) override {}
+
   std::int64_t MajorVersion() const;
   std::int64_t MinorVersion() const;
   std::int64_t BugVersion() const;

@@ -36,8 +36,7 @@ String MenuItem::Shortcut() const {
   return shortcut_;
 }
 
-void MenuItem::SetShortcut(const String& shortcut) {
-  RequireGuiThread();
+void MenuItem::StoreShortcut(const String& shortcut) {
   shortcut_ = shortcut;
 }
 
@@ -70,14 +69,6 @@ void MenuItem::AddMenu(const Ref<MenuItem>& item) {
   RequireGuiThread();
   if (!item) RaiseNilObjectException();
   children_.push_back(item);
-}
-
-Ref<MenuItem> MenuItem::Child(const String& name) const {
-  RequireGuiThread();
-  for (const Ref<MenuItem>& child : children_) {
-    if (child->name_ == name) return child;
-  }
-  return nullptr;
 }
 
 int MenuItem::Count() const {

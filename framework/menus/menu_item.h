@@ -43,6 +43,8 @@ class MenuItem : public Object {
   const ClassInfo& Class() const override { return ClassRecord(); }
 
  private:
+  void StoreShortcut(const String& shortcut);
+
   String name_;
   String text_;
   String shortcut_;
