@@ -1,0 +1,37 @@
+// The runtime's side of a program run: initialise (Qt gets only the program's name),
+// declare the framework version, the framework's class and plug-in start-up, start the
+// framework with the routine that opens the default window, run the event loop, run
+// the finalisers, and shut down with the exit code.
+#pragma once
+
+#include "framework/text/string.h"
+
+namespace fw {
+
+// Readies the runtime and Qt. The command line is kept for the program, never given
+// to Qt, so that no Qt option on it can change the window.
+int RuntimeInit(void* instance, void* previousInstance, const String& commandLine, int showMode);
+String RuntimeCommandLine();
+
+void RuntimeDeclareFrameworkVersion(double version);
+double RuntimeFrameworkVersion();
+
+// Registers the framework's own classes.
+void RuntimeInitExternalClasses();
+// Binds the framework's plug-in libraries; this build has none.
+void InitPluginEntrypoints();
+
+using OpenDefaultWindowRoutine = void (*)();
+// Starts the framework: raises the application's Open event, then calls the routine
+// that opens the default window. An exception out of the routine passes to the caller.
+void RunFrameworkInitialization(OpenDefaultWindowRoutine openDefaultWindow);
+
+// The event loop; returns when the application quits.
+void RuntimeRun();
+
+// Shuts the runtime down after the finalisers: releases the application object and
+// Qt. Returns the exit code: 0 after the event loop has run, 1 when start-up failed
+// before it.
+int RuntimeExit();
+
+}  // namespace fw
