@@ -1,0 +1,15 @@
+// Binding a program's handler to a numbered control event.
+#pragma once
+
+#include "framework/controls/control.h"
+#include "framework/runtime/delegate.h"
+
+namespace fw {
+
+// From now on the control runs `handler` each time it raises event `number`. The
+// control's class must declare the event, and the delegate's signature text and
+// callable type must be those of the event: else UnsupportedOperationException. None
+// for the control or the handler raises NilObjectException.
+void RuntimeAddEventHandler(const Ref<Control>& control, int number, const Ref<Delegate>& handler);
+
+}  // namespace fw
