@@ -62,6 +62,7 @@ class Control : public Object {
   void _SetEventHandler(int number, const Ref<Delegate>& handler);
   // Raises the control's Open event; the window does so once its controls exist.
   virtual void _RaiseOpen() = 0;
+  QWidget* _Widget() const { return Widget(); }
 
  protected:
   // The handler of `number` called with `args`; nothing when none is bound or the

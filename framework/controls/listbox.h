@@ -78,8 +78,6 @@ class Listbox : public RectControl {
   void SetHasHorizontalScrollbar(bool has);
   void SetHasVerticalScrollbar(bool has);
   void SetHasBorder(bool has);
-  // The selected row, -1 when none.
-  std::int64_t ListIndex() const;
   // Whether a cell editor is open.
   bool IsEditing() const;
 
@@ -93,9 +91,9 @@ class Listbox : public RectControl {
 
  private:
   class View;
-  class Delegate;
+  class CellDelegate;
   friend class View;
-  friend class Delegate;
+  friend class CellDelegate;
   View* TableView() const;
   Ref<Listbox> Self();
   void ApplyColumnSettings(std::int64_t column);

@@ -1,8 +1,17 @@
 #include "framework/runtime/framework_classes.h"
 
 #include "framework/application/application.h"
+#include "framework/controls/canvas.h"
+#include "framework/controls/label.h"
+#include "framework/controls/listbox.h"
+#include "framework/controls/popup_menu.h"
+#include "framework/controls/push_button.h"
+#include "framework/controls/text_area.h"
 #include "framework/menus/menu_item.h"
 #include "framework/runtime/delegate.h"
+#include "framework/windows/clipboard.h"
+#include "framework/windows/picture.h"
+#include "framework/windows/window.h"
 
 namespace fw {
 
@@ -15,8 +24,11 @@ void Register() {
 
 // In dependency order: a class's base registers before it.
 constexpr ClassInitializer kFrameworkClasses[] = {
-    &Register<Object>,  &Register<Delegate>,     &Register<MenuItem>,
-    &Register<MenuBar>, &Register<QuitMenuItem>, &Register<Application>,
+    &Register<Object>,       &Register<Delegate>,    &Register<MenuItem>, &Register<MenuBar>,
+    &Register<QuitMenuItem>, &Register<Application>, &Register<Window>,   &Register<Control>,
+    &Register<RectControl>,  &Register<Listbox>,     &Register<TextArea>, &Register<PushButton>,
+    &Register<PopupMenu>,    &Register<Label>,       &Register<Canvas>,   &Register<Picture>,
+    &Register<Clipboard>,
 };
 
 }  // namespace

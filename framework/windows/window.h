@@ -91,6 +91,9 @@ class Window : public Object {
  private:
   class Frame;
   friend class Frame;
+  static void DestroyFrame(Frame* frame);
+  // The window's Qt widget, made on first use.
+  Frame* F() const;
   void Closed();
   void ApplyWindowFlags();
   void ApplySize();

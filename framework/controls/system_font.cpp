@@ -1,0 +1,28 @@
+#include "framework/controls/system_font.h"
+
+namespace fw {
+
+namespace {
+// The face behind "System": narrow enough that the window's texts fit their labels.
+constexpr char kSystemFace[] = "DejaVu Sans Condensed";
+constexpr int kDefaultPixelSize = 12;
+}  // namespace
+
+QFont ControlFont(const String& name, float size, std::uint8_t /*unit*/, bool bold, bool italic,
+                  bool underline) {
+  QFont font;
+  const bool system =
+      name.isEmpty() || name.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0;
+  font.setFamily(system ? QString::fromLatin1(kSystemFace) : name);
+  // Every unit is taken as pixels: the sizes were chosen for the controls' pixel
+  // rectangles, and points would grow them with the screen's resolution.
+  int pixels = kDefaultPixelSize;
+  if (size >= 1 && size <= 400) pixels = static_cast<int>(size + 0.5f);
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  font.setItalic(italic);
+  font.setUnderline(underline);
+  return font;
+}
+
+}  // namespace fw
