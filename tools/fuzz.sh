@@ -5,7 +5,8 @@
 # the input that did it is left in build-fuzz/artifacts/<target>/.
 #
 # Each run starts from the seeds in fuzz/corpus/<target>/ and from what earlier runs
-# found (build-fuzz/corpus/<target>/); new inputs go only to the latter.
+# found (build-fuzz/corpus/<target>/); new inputs go only to the latter. A dictionary
+# fuzz/<target>.dict, where there is one, gives the mutations the format's words.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-60}
@@ -31,9 +32,11 @@ for target in "${targets[@]}"; do
   work=$build_dir/corpus/$target
   artifacts=$build_dir/artifacts/$target
   mkdir -p "$work" "$artifacts"
-  "$build_dir/fuzz/$target" -max_total_time="$seconds" -timeout=10 -max_len=8192 \
-    -print_final_stats=1 -artifact_prefix="$artifacts/" \
-    "$work" "$root/fuzz/corpus/$target" >"$build_dir/$target.log" 2>&1 &
+  options=(-max_total_time="$seconds" -timeout=10 -max_len=8192 -print_final_stats=1
+    -artifact_prefix="$artifacts/")
+  if [ -f "$root/fuzz/$target.dict" ]; then options+=(-dict="$root/fuzz/$target.dict"); fi
+  "$build_dir/fuzz/$target" "${options[@]}" "$work" "$root/fuzz/corpus/$target" \
+    >"$build_dir/$target.log" 2>&1 &
   pids[$target]=$!
 done
 
