@@ -88,10 +88,6 @@ void Application::SetMenuBar(const Ref<fw::MenuBar>& menuBar) {
   menuBar_ = menuBar;
 }
 
-void Application::_SanityCheckWDDM() {
-  RequireGuiThread();
-}
-
 const ClassInfo& Application::ClassRecord() {
   return ClassRecordFor(QStringLiteral("Application"), &Object::ClassRecord(), [](ClassInfo& info) {
     info.AddAttribute(QStringLiteral("Deprecated"), QStringLiteral("DesktopApplication"));

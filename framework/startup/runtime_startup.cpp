@@ -1,6 +1,7 @@
 #include "framework/startup/runtime_startup.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <memory>
 
 #include "framework/application/application.h"
@@ -8,6 +9,7 @@
 #include "framework/runtime/class_info.h"
 #include "framework/runtime/framework_classes.h"
 #include "framework/runtime/protected_call.h"
+#include "framework/windows/window.h"
 
 namespace fw {
 
@@ -33,6 +35,10 @@ int RuntimeInit(void*, void*, const String& programCommandLine, int) {
   }
   // The application object decides, once its Open event has run.
   QGuiApplication::setQuitOnLastWindowClosed(false);
+  // Every window shows the program's icon, kept beside the program under its name.
+  const QFileInfo program(QCoreApplication::applicationFilePath());
+  SetWindowIcon(program.absolutePath() + QLatin1Char('/') + program.completeBaseName() +
+                QStringLiteral(".ico"));
   return 0;
 }
 
@@ -70,6 +76,8 @@ void RuntimeRun() {
 }
 
 int RuntimeExit() {
+  // Windows still open after a quit go before Qt does.
+  for (const Ref<Window>& window : OpenWindows()) window->Close();
   ReleaseAppObject();
   qtApplication.reset();
   return eventLoopRan ? 0 : 1;

@@ -145,9 +145,9 @@ class Window::Frame : public QWidget {
 };
 
 void Window::DestroyFrame(Frame* frame) {
-  if (frame == nullptr) return;
+  // Once Qt has gone, so have its widgets: the frame must not be touched.
+  if (frame == nullptr || QCoreApplication::instance() == nullptr) return;
   frame->Detach();
-  if (QCoreApplication::instance() == nullptr) return;  // Qt has already gone
   // A window closed from inside one of its own events is deleted once that returns.
   if (frame->InEvent()) {
     frame->hide();

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "app/startup.h"
+#include "framework/application/application.h"
+#include "framework/windows/window.h"
+
+namespace kestrava {
+namespace {
+
+bool eventLoopRan = false;
+
+void NoteEventLoop() {
+  QTimer::singleShot(0, [] {
+    eventLoopRan = true;
+    QCoreApplication::quit();
+  });
+}
+
+TEST(StartupFailure, ExceptionWhileMakingTheApplicationIsReportedAndExitsNonZero) {
+  qAddPreRoutine(&NoteEventLoop);
+  testing::internal::CaptureStderr();
+  const int exitCode = ApplicationMain(nullptr, nullptr, QString(), 1);
+  const std::string report = testing::internal::GetCapturedStderr();
+
+  EXPECT_NE(exitCode, 0);
+  EXPECT_NE(report.find("RuntimeException"), std::string::npos) << report;
+  EXPECT_NE(report.find("the display driver check failed"), std::string::npos) << report;
+  EXPECT_FALSE(eventLoopRan) << "neither the framework nor the event loop started";
+  EXPECT_TRUE(fw::OpenWindows().empty()) << "no window opened";
+  EXPECT_EQ(fw::getAppObject(), nullptr) << "the finalisers and the exit ran";
+}
+
+}  // namespace
+}  // namespace kestrava

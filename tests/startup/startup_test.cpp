@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "app/app.h"
+#include "app/menu_bar1.h"
+#include "app/startup.h"
+#include "framework/application/application.h"
+#include "framework/windows/window.h"
+#include "window/window1.h"
+
+namespace kestrava {
+namespace {
+
+// What the running program is asked to do once its event loop runs; set before
+// ApplicationMain, run from a timer that the application's constructor schedules.
+std::function<void()> whileRunning;
+
+void ScheduleWhileRunning() {
+  QTimer::singleShot(0, [] {
+    if (whileRunning) whileRunning();
+  });
+}
+
+struct RunResult {
+  int exitCode = -1;
+  bool ranInsideLoop = false;
+};
+
+RunResult RunProgram(const QString& commandLine, std::function<void()> inside) {
+  RunResult result;
+  whileRunning = [&] {
+    result.ranInsideLoop = true;
+    inside();
+  };
+  qAddPreRoutine(&ScheduleWhileRunning);
+  result.exitCode = ApplicationMain(nullptr, nullptr, commandLine, 1);
+  whileRunning = nullptr;
+  return result;
+}
+
+QAction* FindAction(const QString& text) {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    for (QAction* action : widget->findChildren<QAction*>()) {
+      if (action->text() == text) return action;
+    }
+  }
+  return nullptr;
+}
+
+TEST(Startup, OpensTheWindowWithVersionAndClosesWithExitZero) {
+  const RunResult result = RunProgram(QString(), [] {
+    std::vector<fw::Ref<fw::Window>> windows = fw::OpenWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    fw::Ref<Window1> window = std::dynamic_pointer_cast<Window1>(windows.front());
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->Title(), "Kestrava calculator . 2.1");
+
+    fw::Ref<App> app = AppInstance();
+    ASSERT_TRUE(app);
+    EXPECT_EQ(app->MajorVersion(), 2);
+    EXPECT_EQ(app->MinorVersion(), 1);
+    EXPECT_EQ(app->BugVersion(), 0);
+    EXPECT_EQ(app->NonReleaseVersion(), 0);
+    EXPECT_EQ(app->StageCode(), 3);
+    EXPECT_TRUE(app->LongVersion().isEmpty());
+    EXPECT_TRUE(app->ShortVersion().isEmpty());
+    EXPECT_TRUE(app->PackageInfo().isEmpty());
+    EXPECT_TRUE(app->AllowAutoQuit()) << "the application's Open event ran";
+    EXPECT_EQ(app->MenuBar(), window->MenuBar());
+    EXPECT_EQ(app->MenuBar(), MenuBar1Instance());
+
+    // A further call of the routine opens no second window.
+    OpenDefaultWindowCallback();
+    EXPECT_EQ(fw::OpenWindows().size(), 1u);
+    EXPECT_EQ(Window1Instance(), window);
+
+    window->Close();
+  });
+  EXPECT_TRUE(result.ranInsideLoop);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(fw::getAppObject(), nullptr) << "the application object is released at exit";
+  EXPECT_EQ(QCoreApplication::instance(), nullptr);
+}
+
+TEST(Startup, FileExitEndsTheProgramWithExitZero) {
+  bool exitFound = false;
+  const RunResult result = RunProgram(QString(), [&] {
+    QAction* exit = FindAction(QStringLiteral("E&xit"));
+    exitFound = exit != nullptr;
+    if (exit) {
+      exit->trigger();
+    } else {
+      QCoreApplication::quit();
+    }
+  });
+  EXPECT_TRUE(exitFound);
+  EXPECT_EQ(result.exitCode, 0);
+}
+
+TEST(Startup, CommandLineArgumentsChangeNothing) {
+  const RunResult result = RunProgram(
+      QStringLiteral("-reverse -style windows -qwindowtitle Hijacked -platform minimal"), [] {
+        EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        EXPECT_EQ(QCoreApplication::arguments(), QStringList{QStringLiteral("kestrava")});
+        std::vector<fw::Ref<fw::Window>> windows = fw::OpenWindows();
+        ASSERT_EQ(windows.size(), 1u);
+        EXPECT_EQ(windows.front()->Title(), "Kestrava calculator . 2.1");
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+          if (widget->isVisible()) {
+            EXPECT_EQ(widget->windowTitle(), "Kestrava calculator . 2.1");
+          }
+        }
+        windows.front()->Close();
+      });
+  EXPECT_EQ(result.exitCode, 0);
+}
+
+}  // namespace
+}  // namespace kestrava
