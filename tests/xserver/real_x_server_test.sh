@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Starts Xvfb and the real calculator, types values into the table with real key and
+# mouse events, presses Calculate, copies the result with Control+C, reads the
+# clipboard as another program does, clears the result, copies again, and quits with
+# File > Exit. The program must exit 0 and print nothing on standard error.
+set -euo pipefail
+program=$1
+title="Kestrava calculator . 2.1"
+
+for tool in Xvfb xdotool xclip; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "missing tool: $tool"
+    if [ "${CI:-}" = true ]; then exit 1; fi
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display and writes its number to the given descriptor.
+exec 3<> <(:)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+read -r -t 20 display <&3
+export DISPLAY=:$display
+unset QT_QPA_PLATFORM
+
+"$program" 2>"$work/stderr.txt" &
+app=$!
+pids+=($app)
+
+window=$(timeout 20 xdotool search --sync --name "^${title//./\\.}\$" | head -n 1)
+[ -n "$window" ] || { echo "window not found"; exit 1; }
+xdotool windowfocus --sync "$window"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# The content area is 443 pixels high below the menu bar.
+menu_height=$((HEIGHT - 443))
+
+click() {  # x y in the content area
+  xdotool mousemove --window "$window" "$1" $(($2 + menu_height)) click 1
+  sleep 0.3
+}
+clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+type_cell() {  # row text: replaces the value cell's text and leaves the editor with Return
+  click 170 $((240 + 24 * $1 + 12))
+  xdotool key --window "$window" ctrl+a
+  xdotool type --window "$window" --delay 30 "$2"
+  xdotool key --window "$window" Return
+  sleep 0.3
+}
+
+# Height 0,4064 mm typed with a comma (repaired on leaving the cell), breadth 22 mil.
+type_cell 0 "0,4064"
+type_cell 1 "22"
+click 118 386  # Calculate
+xdotool key --window "$window" ctrl+c
+sleep 0.5
+expected=$'0.4064\r\n22  (0.5588 mm)\r\n2  (0.0508 mm)\r\n18.5  (0.4699 mm)\r\nr = 0.0508 mm  diag = 0.6509 mm   play = 8.40\u00b0\r\n\r\n'
+copied=$(clipboard; echo x)
+copied=${copied%x}
+if [ "$copied" != "$expected" ]; then
+  echo "clipboard after Calculate:"; printf '%s' "$copied" | od -c | head -20
+  exit 1
+fi
+
+# Edit > Clear result window, then copy again: the clipboard holds the empty text.
+xdotool key --window "$window" alt+e
+sleep 0.3
+xdotool key --window "$window" Return
+sleep 0.3
+xdotool key --window "$window" ctrl+c
+sleep 0.5
+if [ -n "$(clipboard)" ]; then
+  echo "clipboard after Clear is not empty: $(clipboard)"
+  exit 1
+fi
+
+# File > Exit.
+xdotool key --window "$window" alt+f
+sleep 0.3
+# The window may be gone before xdotool has finished with it.
+xdotool key --window "$window" Return 2>/dev/null || true
+status=0
+for _ in $(seq 1 50); do
+  kill -0 "$app" 2>/dev/null || break
+  sleep 0.2
+done
+wait "$app" || status=$?
+if [ "$status" -ne 0 ]; then echo "exit code $status"; exit 1; fi
+if [ -s "$work/stderr.txt" ]; then
+  echo "standard error was not empty:"; cat "$work/stderr.txt"
+  exit 1
+fi
+echo "real X server run passed"
