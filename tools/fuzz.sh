@@ -31,6 +31,7 @@ declare -A pids
 for target in "${targets[@]}"; do
   work=$build_dir/corpus/$target
   artifacts=$build_dir/artifacts/$target
+  rm -rf "$artifacts"
   mkdir -p "$work" "$artifacts"
   options=(-max_total_time="$seconds" -timeout=10 -max_len=8192 -print_final_stats=1
     -artifact_prefix="$artifacts/")
