@@ -14,7 +14,7 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
-#include <QScrollBar>
+#include <QTextDocument>
 #include <QWidget>
 #include <array>
 #include <chrono>
@@ -88,10 +88,12 @@ void BM_CalculatorPresses(benchmark::State& state) {
     window->EditField1()->SetText(fw::String());
     QCoreApplication::processEvents();
     const PressTimes times = TimePresses([&] { button->Push(); }, runEvents);
-    if (window->EditField1()->Text().count(QStringLiteral("\r\n\r\n")) != kPresses) {
+    const fw::String text = window->EditField1()->Text();
+    if (text.count(QStringLiteral("\r\n\r\n")) != kPresses) {
       state.SkipWithError("the handler did not append one block per press");
     }
     Report(state, times, true);
+    state.counters["final_chars"] = double(text.size());
     window->Close();
     QCoreApplication::processEvents();
   }
@@ -124,6 +126,8 @@ void BM_DirectAppend(benchmark::State& state) {
         },
         runEvents);
     Report(state, times, false);
+    state.counters["final_chars"] = double(editor->document()->characterCount());
+    state.counters["pieces_per_press"] = double(pieces.size());
   }
 }
 
@@ -168,5 +172,8 @@ int main(int argc, char** argv) {
   }
 
   fw::RuntimePerformFinalizers();
-  return fw::RuntimeExit();
+  // The runtime's exit code counts a run without its event loop as a failed start;
+  // here the event loop was never meant to run.
+  fw::RuntimeExit();
+  return 0;
 }

@@ -3,7 +3,8 @@
 //   - the time from just before the process is spawned until the X server maps a
 //     top-level window whose _NET_WM_PID is that process (the window is shown), and
 //   - the process's peak resident memory (ru_maxrss), after it has been left
-//     `settle` milliseconds to paint its first frame and then ended with SIGTERM.
+//     `settle` milliseconds to paint its first frame and then ended with SIGTERM,
+//   - and its CPU time (user + system) over that whole life.
 // Neither program needs a switch or a hook: the map is seen from outside, on the
 // root window's substructure events, the same way for both.
 //
@@ -47,7 +48,14 @@ struct Options {
 struct Launch {
   double shownMs = 0;
   long peakKb = 0;
+  // CPU time of the whole life, the idle settle included: less disturbed than the
+  // wall-clock time by other load on the machine.
+  double cpuMs = 0;
 };
+
+double Milliseconds(const timeval& t) {
+  return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3;
+}
 
 std::optional<int> ParseInt(std::string_view text) {
   int value = 0;
@@ -174,7 +182,8 @@ std::optional<Launch> Measure(Display& display, const std::string& program,
     std::fprintf(stderr, "%s showed no window\n", program.c_str());
     return std::nullopt;
   }
-  return Launch{std::chrono::duration<double, std::milli>(mapped - start).count(), usage.ru_maxrss};
+  return Launch{std::chrono::duration<double, std::milli>(mapped - start).count(), usage.ru_maxrss,
+                Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime)};
 }
 
 template <class T>
@@ -209,6 +218,7 @@ int main(int argc, char** argv) {
   const std::size_t count = options->programs.size();
   std::vector<std::vector<double>> shown(count);
   std::vector<std::vector<long>> peak(count);
+  std::vector<std::vector<double>> cpu(count);
   // One launch of each program before measuring, so that both find the same warm
   // file cache and font cache.
   for (const std::string& program : options->programs) {
@@ -222,21 +232,27 @@ int main(int argc, char** argv) {
       if (!launch) return 1;
       shown[index].push_back(launch->shownMs);
       peak[index].push_back(launch->peakKb);
-      std::printf("run %2d  %-28s shown %8.2f ms  peak %7ld KiB\n", run + 1,
-                  BaseName(options->programs[index]).c_str(), launch->shownMs, launch->peakKb);
+      cpu[index].push_back(launch->cpuMs);
+      std::printf("run %2d  %-28s shown %8.2f ms  peak %7ld KiB  cpu %7.2f ms\n", run + 1,
+                  BaseName(options->programs[index]).c_str(), launch->shownMs, launch->peakKb,
+                  launch->cpuMs);
     }
   }
 
   std::printf("\nmedians over %d launches each:\n", options->runs);
   const double baseShown = Median(shown[0]);
   const double basePeak = Median(peak[0]);
+  const double baseCpu = Median(cpu[0]);
   for (std::size_t i = 0; i < count; ++i) {
     const double s = Median(shown[i]);
     const double p = Median(peak[i]);
-    std::printf("%-28s shown %8.2f ms  peak %9.0f KiB", BaseName(options->programs[i]).c_str(), s,
-                p);
-    if (i > 0)
-      std::printf("   ratio to baseline: time %.3fx  memory %.3fx", s / baseShown, p / basePeak);
+    const double c = Median(cpu[i]);
+    std::printf("%-28s shown %8.2f ms  peak %9.0f KiB  cpu %7.2f ms",
+                BaseName(options->programs[i]).c_str(), s, p, c);
+    if (i > 0) {
+      std::printf("   ratio to baseline: time %.3fx  memory %.3fx  cpu %.3fx", s / baseShown,
+                  p / basePeak, c / baseCpu);
+    }
     std::printf("\n");
   }
   return 0;
