@@ -5,8 +5,11 @@
 # Usage: run_startup_bench.sh [BUILD_DIR] [runner options, e.g. --runs 30]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-build_dir=${1:-$root/build}
-shift || true
+build_dir=$root/build
+if [ $# -gt 0 ] && [[ $1 != -* ]]; then
+  build_dir=$1
+  shift
+fi
 
 runner=$build_dir/bench/startup/kestrava_startup_runner
 baseline=$build_dir/bench/startup/kestrava_startup_baseline
