@@ -1,0 +1,58 @@
+// The window's build when binding the button's handler fails: what was made before
+// stays, with its settings, and nothing after it is made.
+#include <QPushButton>
+#include <QTest>
+
+#include "failing_event_binding.h"
+#include "framework/controls/control.h"
+#include "framework/runtime/exceptions.h"
+#include "framework/runtime/new_object.h"
+#include "program_fixture.h"
+
+namespace kestrava::testing {
+namespace {
+
+TEST(BindingFailureTest, WindowInstancePassesTheExceptionOnAndOpensNoWindow) {
+  EXPECT_THROW(Window1Instance(), fw::UnsupportedOperationException);
+  EXPECT_TRUE(fw::OpenWindows().empty());
+}
+
+TEST(BindingFailureTest, ButtonStaysWithItsSettingsButWithoutHandlerAndNoLaterControlExists) {
+  failing_binding::calls.clear();
+  fw::Ref<Window1> window = fw::RuntimeNewObject<Window1>();
+  EXPECT_THROW(window->Constructor(), fw::UnsupportedOperationException);
+
+  const std::vector<std::pair<std::string, int>> expectedCalls = {
+      {"ListBox1", fw::ControlEvent::kListboxChange},
+      {"ListBox1", fw::ControlEvent::kOpen},
+      {"ListBox1", fw::ControlEvent::kListboxCellLostFocus},
+      {"ListBox1", fw::ControlEvent::kListboxCellTextChange},
+      {"ListBox1", fw::ControlEvent::kListboxCellClick},
+      {"PushButton1", fw::ControlEvent::kPushButtonAction}};
+  EXPECT_EQ(failing_binding::calls, expectedCalls);
+
+  for (const char* name : {"ListBox1", "EditField1", "StaticText1", "StaticText2", "PushButton1"}) {
+    EXPECT_TRUE(window->_ControlByName(QString::fromLatin1(name))) << name << " is missing";
+  }
+  for (const char* name : {"StaticText3", "StaticText4", "PopupMenu1", "Canvas1"}) {
+    EXPECT_FALSE(window->_ControlByName(QString::fromLatin1(name))) << name << " was made";
+  }
+
+  fw::Ref<fw::PushButton> button = window->PushButton1();
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->Caption(), "Calculate");
+  EXPECT_EQ(button->Left(), 68);
+  EXPECT_EQ(button->Top(), 376);
+  EXPECT_EQ(button->Width(), 100);
+  EXPECT_EQ(button->Height(), 20);
+  EXPECT_TRUE(button->Default());
+  EXPECT_EQ(window->ListBox1()->Cell(3, 1), "18.5");
+
+  // Without its handler a press calculates nothing.
+  button->Push();
+  QTest::qWait(20);
+  EXPECT_TRUE(window->EditField1()->Text().isEmpty());
+}
+
+}  // namespace
+}  // namespace kestrava::testing
