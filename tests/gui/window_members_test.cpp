@@ -1,8 +1,11 @@
 // The window's members as the program's code meets them: its state at start, the event
 // query, the control and menu-item accessors, and the illustration in the drawing area.
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
 #include <set>
+
+#include <gtest/gtest-spi.h>
 
 #include "app/menu_bar1.h"
 #include "framework/runtime/exceptions.h"
@@ -114,6 +117,26 @@ TEST_F(WindowMembersTest, DrawingAreaIsDisabledTakesNoFocusAndIgnoresClicks) {
   EXPECT_EQ(QApplication::focusWidget(), focusBefore);
   EXPECT_EQ(window->last_changed_cell_row, 1) << "the click reached the table";
   EXPECT_TRUE(ResultText().isEmpty());
+}
+
+}  // namespace
+}  // namespace kestrava::testing
+
+namespace kestrava::testing {
+namespace {
+
+// The fixture's watchdog: a modal dialog would block a test, so it fails the test
+// instead and closes the dialog.
+TEST_F(WindowMembersTest, WatchdogFailsTheTestWhenAModalDialogAppears) {
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Question"), QStringLiteral("?"));
+  box.setWindowModality(Qt::ApplicationModal);
+  EXPECT_NONFATAL_FAILURE(
+      {
+        box.show();
+        (void)QTest::qWaitFor([&box] { return !box.isVisible(); }, 2000);
+      },
+      "a modal dialog appeared");
+  EXPECT_FALSE(box.isVisible());
 }
 
 }  // namespace
