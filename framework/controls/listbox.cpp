@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <limits>
 
 #include "framework/controls/property_setters.h"
 #include "framework/runtime/gui_thread.h"
@@ -117,6 +118,8 @@ class Listbox::CellDelegate : public QStyledItemDelegate {
     editor->setProperty(kTakesReturn, true);
     view_->editing = QPersistentModelIndex(index);
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+      // A cell holds text of any length: the line edit would cut it at 32767 characters.
+      line->setMaxLength(std::numeric_limits<int>::max());
       line->setAlignment(Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) &
                          Qt::AlignHorizontal_Mask);
       const std::int64_t row = index.row();

@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 
 #include "framework/controls/property_setters.h"
 #include "framework/runtime/gui_thread.h"
@@ -61,6 +62,29 @@ bool SameUnit(bool lineEnd, QChar c, QChar shown) {
   return lineEnd ? shown == kParagraph : c == shown;
 }
 
+bool IsLineEnd(QChar c) {
+  return c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == kParagraph;
+}
+
+// Wrapping at word boundaries searches the rest of a line for one, which takes time
+// that grows with the square of a line's length: a text with a line longer than this
+// wraps anywhere instead, so that even a megabyte on one line shows at once.
+constexpr qsizetype kLongestWordWrappedLine = 4096;
+
+// Whether a line of `text` that reaches past `from` is longer than word wrapping takes.
+bool HasLongLine(const String& text, qsizetype from) {
+  qsizetype lineStart = from;
+  while (lineStart > 0 && !IsLineEnd(text[lineStart - 1])) --lineStart;
+  for (qsizetype i = lineStart; i < text.size(); ++i) {
+    if (IsLineEnd(text[i])) {
+      lineStart = i + 1;
+    } else if (i - lineStart >= kLongestWordWrappedLine) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 class TextArea::Editor : public QPlainTextEdit {
@@ -113,6 +137,14 @@ void TextArea::TakeUserEdit(int, int, int) {
   String typed = shown.mid(j, l - j);
   typed.replace(kParagraph, QLatin1String("\r\n"));
   text_ = text_.left(i) + typed + text_.mid(k);
+  UpdateWrapping(HasLongLine(text_, 0));
+}
+
+void TextArea::UpdateWrapping(bool longLine) {
+  if (longLine == wrapsAnywhere_) return;
+  wrapsAnywhere_ = longLine;
+  TextEditor()->setWordWrapMode(longLine ? QTextOption::WrapAnywhere
+                                         : QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 String TextArea::Text() const {
@@ -129,10 +161,12 @@ void TextArea::SetText(const String& text) {
     // line end, which the editor already shows for the CR.
     qsizetype from = text_.size();
     if (text_.endsWith(QLatin1Char('\r')) && text[from] == QLatin1Char('\n')) ++from;
+    if (!wrapsAnywhere_ && HasLongLine(text, from)) UpdateWrapping(true);
     QTextCursor cursor(editor->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(ForEditor(text.mid(from)));
   } else if (text != text_) {
+    UpdateWrapping(HasLongLine(text, 0));
     editor->setPlainText(ForEditor(text));
   }
   settingText_ = false;

@@ -49,10 +49,13 @@ class TextArea : public RectControl {
   Editor* TextEditor() const;
   // Brings text_ up to date after the user changed the editor's document.
   void TakeUserEdit(int position, int charsRemoved, int charsAdded);
+  // Wraps anywhere while the text has a line too long to wrap at word boundaries.
+  void UpdateWrapping(bool longLine);
 
   String text_;
   bool multiLine_ = true;
   bool settingText_ = false;
+  bool wrapsAnywhere_ = false;
 };
 
 }  // namespace fw

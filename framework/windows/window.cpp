@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -75,9 +76,12 @@ class Window::Frame : public QWidget {
 
  protected:
   bool event(QEvent* e) override {
+    // The event may delete the frame (a deferred delete after a close from inside one
+    // of its own events): touch nothing of it afterwards unless it is still alive.
+    QPointer<Frame> alive(this);
     ++depth_;
     const bool result = QWidget::event(e);
-    --depth_;
+    if (alive) --depth_;
     return result;
   }
 

@@ -100,11 +100,12 @@ TEST_F(AppTest, ApplicationMembersRefuseOtherThreads) {
       {"_SanityCheckWDDM", [&] { app->_SanityCheckWDDM(); }},
       {"Event_Open", [&] { app->Event_Open(); }},
   };
-  for (const auto& [name, call] : calls) {
+  for (const auto& entry : calls) {
+    const auto& [name, call] = entry;
     bool refused = false;
-    std::thread([&] {
+    std::thread([&refused, &entry] {
       try {
-        call();
+        entry.second();
       } catch (const fw::ThreadAccessingUIException&) {
         refused = true;
       }

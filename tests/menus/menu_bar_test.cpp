@@ -121,11 +121,12 @@ TEST(MenuBar, RefusesOtherThreads) {
       {"_Lookup", [&] { fw::MenuItem::_Lookup(bar, QStringLiteral("EditCopy")); }},
       {"Constructor", [&] { copy->Constructor(); }},
   };
-  for (const auto& [name, call] : calls) {
+  for (const auto& entry : calls) {
+    const auto& [name, call] = entry;
     bool refused = false;
-    std::thread([&] {
+    std::thread([&refused, &entry] {
       try {
-        call();
+        entry.second();
       } catch (const fw::ThreadAccessingUIException&) {
         refused = true;
       }

@@ -1,3 +1,5 @@
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -47,6 +49,28 @@ TEST_F(TextAreaTest, AppendingHandsTheEditorOnlyTheTail) {
   area->SetText(area->Text() + QStringLiteral("\ny"));
   EXPECT_EQ(editor->document()->blockCount(), 52);
   EXPECT_TRUE(area->Text().endsWith(QStringLiteral("x\r\ny")));
+}
+
+TEST_F(TextAreaTest, AVeryLongLineWrapsAnywhereAndShortLinesAtWords) {
+  // Word wrapping of a line without blanks takes time that grows with the square of its
+  // length; a line this long must not freeze the window.
+  const QString longLine(5000, QLatin1Char('7'));
+  EXPECT_EQ(editor->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+  area->SetText(QStringLiteral("short line\r\n"));
+  EXPECT_EQ(editor->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+  area->SetText(area->Text() + longLine.left(3000));
+  EXPECT_EQ(editor->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+  area->SetText(area->Text() + longLine.left(2000) + QStringLiteral("\r\n"));
+  EXPECT_EQ(editor->wordWrapMode(), QTextOption::WrapAnywhere) << "a line grown past the limit";
+  EXPECT_EQ(area->Text(), QStringLiteral("short line\r\n") + longLine + QStringLiteral("\r\n"));
+  area->SetText(QString());
+  EXPECT_EQ(editor->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+  // A long line the user pastes counts too.
+  area->SetFocus();
+  QGuiApplication::clipboard()->setText(longLine);
+  QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(area->Text(), longLine);
+  EXPECT_EQ(editor->wordWrapMode(), QTextOption::WrapAnywhere);
 }
 
 TEST_F(TextAreaTest, WhatTheUserTypesFollowsTheSetTextWithNewLinesAsCrLf) {

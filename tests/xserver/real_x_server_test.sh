@@ -32,6 +32,8 @@ pids+=($!)
 read -r -t 20 display <&3
 export DISPLAY=:$display
 unset QT_QPA_PLATFORM
+# No session bus here: Qt would otherwise try to reach one.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 
 "$program" 2>"$work/stderr.txt" &
 app=$!
