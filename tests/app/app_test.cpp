@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "support/thread_rule.h"
+
 #include <functional>
-#include <thread>
 
 #include "app/app.h"
 #include "framework/runtime/bound_events.h"
@@ -83,7 +84,7 @@ TEST_F(AppTest, VersionDataIsStoredAsGiven) {
 
 TEST_F(AppTest, ApplicationMembersRefuseOtherThreads) {
   fw::Ref<App> app = fw::RuntimeNewObject<App>();
-  const std::pair<const char*, std::function<void()>> calls[] = {
+  const testing_support::NamedCall calls[] = {
       {"MajorVersion", [&] { app->MajorVersion(); }},
       {"MinorVersion", [&] { app->MinorVersion(); }},
       {"BugVersion", [&] { app->BugVersion(); }},
@@ -100,18 +101,7 @@ TEST_F(AppTest, ApplicationMembersRefuseOtherThreads) {
       {"_SanityCheckWDDM", [&] { app->_SanityCheckWDDM(); }},
       {"Event_Open", [&] { app->Event_Open(); }},
   };
-  for (const auto& entry : calls) {
-    const auto& [name, call] = entry;
-    bool refused = false;
-    std::thread([&refused, &entry] {
-      try {
-        entry.second();
-      } catch (const fw::ThreadAccessingUIException&) {
-        refused = true;
-      }
-    }).join();
-    EXPECT_TRUE(refused) << name;
-  }
+  testing_support::ExpectEachRefusedOffGuiThread(calls);
   EXPECT_EQ(app->MajorVersion(), 0);
   EXPECT_FALSE(app->AllowAutoQuit());
 }

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "support/thread_rule.h"
+
 #include <functional>
-#include <thread>
 
 #include "app/menu_bar1.h"
 #include "framework/runtime/exceptions.h"
@@ -103,7 +104,7 @@ TEST(MenuBar, RegistersItsClass) {
 TEST(MenuBar, RefusesOtherThreads) {
   fw::Ref<MenuBar1> bar = MenuBar1Instance();
   fw::Ref<fw::MenuItem> copy = fw::MenuItem::_Lookup(bar, QStringLiteral("EditCopy"));
-  const std::pair<const char*, std::function<void()>> calls[] = {
+  const testing_support::NamedCall calls[] = {
       {"Name", [&] { copy->Name(); }},
       {"SetName", [&] { copy->SetName(QStringLiteral("x")); }},
       {"Text", [&] { copy->Text(); }},
@@ -121,18 +122,7 @@ TEST(MenuBar, RefusesOtherThreads) {
       {"_Lookup", [&] { fw::MenuItem::_Lookup(bar, QStringLiteral("EditCopy")); }},
       {"Constructor", [&] { copy->Constructor(); }},
   };
-  for (const auto& entry : calls) {
-    const auto& [name, call] = entry;
-    bool refused = false;
-    std::thread([&refused, &entry] {
-      try {
-        entry.second();
-      } catch (const fw::ThreadAccessingUIException&) {
-        refused = true;
-      }
-    }).join();
-    EXPECT_TRUE(refused) << name;
-  }
+  testing_support::ExpectEachRefusedOffGuiThread(calls);
   // Nothing changed on the way.
   EXPECT_EQ(copy->Name(), "EditCopy");
   EXPECT_EQ(copy->Shortcut(), "Ctrl+c");
