@@ -42,6 +42,8 @@ for target in "${targets[@]}"; do
 done
 
 failed=0
+passed_count=0
+failed_count=0
 for target in "${targets[@]}"; do
   status=0
   wait "${pids[$target]}" || status=$?
@@ -53,8 +55,11 @@ for target in "${targets[@]}"; do
     echo "$target: FAILED (exit $status), see $log and $build_dir/artifacts/$target/"
     grep -E -m 20 'ERROR|runtime error|SUMMARY|Test unit written' "$log" || true
     failed=1
+    failed_count=$((failed_count + 1))
   else
+    passed_count=$((passed_count + 1))
     echo "$target: ${runs:-?} executions in ${seconds} s, ${rate:-?} exec/s, peak RSS ${rss:-?} MB"
   fi
 done
+echo "fuzz: $passed_count passed, $failed_count failed"
 exit "$failed"

@@ -12,7 +12,7 @@ packages=(
   binutils-mingw-w64-x86-64
   fonts-dejavu-core fonts-dejavu-extra locales
   clang libclang-rt-14-dev libfuzzer-14-dev
-  xvfb xdotool xclip xauth
+  xvfb xdotool xclip xauth time
 )
 missing=()
 for package in "${packages[@]}"; do

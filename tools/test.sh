@@ -17,3 +17,8 @@ QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
   ctest --output-on-failure -j"$(nproc)"
 
 "$root/tools/fuzz.sh" 60
+
+# Every stage passed (each stops the script on a failure): one line that counts them all.
+count_tests() { ctest --test-dir "$1" -N | sed -n 's/^Total Tests: *//p'; }
+total=$(($(count_tests "$root/build") + $(count_tests "$root/build-asan") + 2))
+echo "all stages: $total passed, 0 failed"
