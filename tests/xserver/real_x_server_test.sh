@@ -51,6 +51,21 @@ click() {  # x y in the content area
   sleep 0.3
 }
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+# Presses Control+C until the clipboard holds the expected text (the program may still
+# be busy with an earlier key); fails after a few seconds.
+copy_and_expect() {
+  local expected=$1 copied=
+  for _ in $(seq 1 20); do
+    xdotool key --window "$window" ctrl+c
+    sleep 0.25
+    copied=$(clipboard; echo x)
+    copied=${copied%x}
+    if [ "$copied" = "$expected" ]; then return 0; fi
+  done
+  echo "clipboard holds:"
+  printf '%s' "$copied" | od -c | head -20
+  return 1
+}
 type_cell() {  # row text: replaces the value cell's text and leaves the editor with Return
   click 170 $((240 + 24 * $1 + 12))
   xdotool key --window "$window" ctrl+a
@@ -63,27 +78,15 @@ type_cell() {  # row text: replaces the value cell's text and leaves the editor 
 type_cell 0 "0,4064"
 type_cell 1 "22"
 click 118 386  # Calculate
-xdotool key --window "$window" ctrl+c
-sleep 0.5
 expected=$'0.4064\r\n22  (0.5588 mm)\r\n2  (0.0508 mm)\r\n18.5  (0.4699 mm)\r\nr = 0.0508 mm  diag = 0.6509 mm   play = 8.40\u00b0\r\n\r\n'
-copied=$(clipboard; echo x)
-copied=${copied%x}
-if [ "$copied" != "$expected" ]; then
-  echo "clipboard after Calculate:"; printf '%s' "$copied" | od -c | head -20
-  exit 1
-fi
+copy_and_expect "$expected"
 
 # Edit > Clear result window, then copy again: the clipboard holds the empty text.
 xdotool key --window "$window" alt+e
 sleep 0.3
 xdotool key --window "$window" Return
 sleep 0.3
-xdotool key --window "$window" ctrl+c
-sleep 0.5
-if [ -n "$(clipboard)" ]; then
-  echo "clipboard after Clear is not empty: $(clipboard)"
-  exit 1
-fi
+copy_and_expect ""
 
 # File > Exit.
 xdotool key --window "$window" alt+f
