@@ -1,9 +1,9 @@
 // The process entry: hands the arguments after the program's name, as one text, to
 // the application's main routine and exits with its code.
-#include <QString>
-#include <QStringList>
+#include <cstring>
 
 #include "app/startup.h"
+#include "framework/text/string.h"
 
 namespace {
 // The show mode that a normally started desktop program gets.
@@ -11,7 +11,10 @@ constexpr int kShowNormal = 1;
 }  // namespace
 
 int main(int argc, char** argv) {
-  QStringList arguments;
-  for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-  return kestrava::ApplicationMain(nullptr, nullptr, arguments.join(QLatin1Char(' ')), kShowNormal);
+  fw::String commandLine;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) commandLine += fw::StringFromUtf8(" ");
+    commandLine += fw::StringFromUtf8(QByteArrayView(argv[i], std::strlen(argv[i])));
+  }
+  return kestrava::ApplicationMain(nullptr, nullptr, commandLine, kShowNormal);
 }
