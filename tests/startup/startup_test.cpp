@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
 #include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
@@ -60,6 +61,10 @@ TEST(Startup, OpensTheWindowWithVersionAndClosesWithExitZero) {
     fw::Ref<Window1> window = std::dynamic_pointer_cast<Window1>(windows.front());
     ASSERT_TRUE(window);
     EXPECT_EQ(window->Title(), "Kestrava calculator . 2.1");
+    // The program's icon, kept beside it, is every window's icon.
+    const QList<QSize> iconSizes = QApplication::windowIcon().availableSizes();
+    EXPECT_TRUE(iconSizes.contains(QSize(256, 256))) << iconSizes.size();
+    EXPECT_TRUE(iconSizes.contains(QSize(16, 16))) << iconSizes.size();
 
     fw::Ref<App> app = AppInstance();
     ASSERT_TRUE(app);
