@@ -235,25 +235,8 @@ QByteArray BuildCanvas1() {
   return Closing(table);
 }
 
-}  // namespace
-
-const QByteArray& Window1DesignTable() {
-  static const QByteArray table = BuildWindow1();
-  return table;
-}
-
-const QByteArray& ListBox1DesignTable() {
-  static const QByteArray table = BuildListBox1();
-  return table;
-}
-
-const QByteArray& EditField1DesignTable() {
-  static const QByteArray table = BuildEditField1();
-  return table;
-}
-
-const QByteArray& StaticText1DesignTable() {
-  static const QByteArray table = LabelTable(
+QByteArray BuildStaticText1() {
+  return LabelTable(
       {{"StaticText1", 15, 15, 202, 49, 2, false},
        true,
        kAlignDefault,
@@ -261,38 +244,30 @@ const QByteArray& StaticText1DesignTable() {
        "Enter wire and slot dimension either in mm or mil (1/1000th inch). Use decimal point.",
        true,
        12});
-  return table;
 }
 
-const QByteArray& StaticText2DesignTable() {
-  static const QByteArray table = LabelTable({{"StaticText2", 224, 15, 281, 22, 3, false},
-                                              false,
-                                              kAlignCentre,
-                                              kBlack,
-                                              "Half of total play",
-                                              true,
-                                              0});
-  return table;
+QByteArray BuildStaticText2() {
+  return LabelTable({{"StaticText2", 224, 15, 281, 22, 3, false},
+                     false,
+                     kAlignCentre,
+                     kBlack,
+                     "Half of total play",
+                     true,
+                     0});
 }
 
-const QByteArray& PushButton1DesignTable() {
-  static const QByteArray table = BuildPushButton1();
-  return table;
+QByteArray BuildStaticText3() {
+  return LabelTable({{"StaticText3", 15, 410, 499, 13, 5, false},
+                     false,
+                     kAlignCentre,
+                     kOlive,
+                     "Kestrava calculator 2009 - 2026",
+                     false,
+                     10});
 }
 
-const QByteArray& StaticText3DesignTable() {
-  static const QByteArray table = LabelTable({{"StaticText3", 15, 410, 499, 13, 5, false},
-                                              false,
-                                              kAlignCentre,
-                                              kOlive,
-                                              "Kestrava calculator 2009 - 2026",
-                                              false,
-                                              10});
-  return table;
-}
-
-const QByteArray& StaticText4DesignTable() {
-  static const QByteArray table = LabelTable(
+QByteArray BuildStaticText4() {
+  return LabelTable(
       {{"StaticText4", 15, 62, 202, 48, 6, false},
        true,
        kAlignDefault,
@@ -301,17 +276,46 @@ const QByteArray& StaticText4DesignTable() {
        "Please select diagonal.",
        false,
        10});
+}
+
+// Each table is built once, on first use.
+template <QByteArray (*build)()>
+const QByteArray& BuiltOnce() {
+  static const QByteArray table = build();
   return table;
 }
 
+}  // namespace
+
+const QByteArray& Window1DesignTable() {
+  return BuiltOnce<&BuildWindow1>();
+}
+const QByteArray& ListBox1DesignTable() {
+  return BuiltOnce<&BuildListBox1>();
+}
+const QByteArray& EditField1DesignTable() {
+  return BuiltOnce<&BuildEditField1>();
+}
+const QByteArray& StaticText1DesignTable() {
+  return BuiltOnce<&BuildStaticText1>();
+}
+const QByteArray& StaticText2DesignTable() {
+  return BuiltOnce<&BuildStaticText2>();
+}
+const QByteArray& PushButton1DesignTable() {
+  return BuiltOnce<&BuildPushButton1>();
+}
+const QByteArray& StaticText3DesignTable() {
+  return BuiltOnce<&BuildStaticText3>();
+}
+const QByteArray& StaticText4DesignTable() {
+  return BuiltOnce<&BuildStaticText4>();
+}
 const QByteArray& PopupMenu1DesignTable() {
-  static const QByteArray table = BuildPopupMenu1();
-  return table;
+  return BuiltOnce<&BuildPopupMenu1>();
 }
-
 const QByteArray& Canvas1DesignTable() {
-  static const QByteArray table = BuildCanvas1();
-  return table;
+  return BuiltOnce<&BuildCanvas1>();
 }
 
 }  // namespace kestrava

@@ -267,6 +267,16 @@ TEST_F(GuiTest, WindowTableSetsTitleAndFixedContentSize) {
 
 // A table cut anywhere inside an entry raises; it is read from a buffer of exactly
 // its size, so a read past the end would show under the sanitizers.
+// A new constructed control of class T in `window`, as the window makes its controls.
+template <class T>
+std::function<Ref<Object>()> NewControl(const Ref<TestWindow>& window) {
+  return [window] {
+    auto control = window->__New<T>();
+    control->Constructor();
+    return Ref<Object>(control);
+  };
+}
+
 TEST_F(GuiTest, TruncatedTablesRaiseAndNeverReadPastTheirEnd) {
   auto window = Open();
   struct Case {
@@ -275,42 +285,12 @@ TEST_F(GuiTest, TruncatedTablesRaiseAndNeverReadPastTheirEnd) {
     std::function<Ref<Object>()> make;
   };
   const Case cases[] = {
-      {"Listbox", ListboxTable(),
-       [&] {
-         auto c = window->__New<Listbox>();
-         c->Constructor();
-         return Ref<Object>(c);
-       }},
-      {"TextArea", TextAreaTable(),
-       [&] {
-         auto c = window->__New<TextArea>();
-         c->Constructor();
-         return Ref<Object>(c);
-       }},
-      {"PushButton", PushButtonTable(),
-       [&] {
-         auto c = window->__New<PushButton>();
-         c->Constructor();
-         return Ref<Object>(c);
-       }},
-      {"PopupMenu", PopupMenuTable(),
-       [&] {
-         auto c = window->__New<PopupMenu>();
-         c->Constructor();
-         return Ref<Object>(c);
-       }},
-      {"Label", LabelTable(),
-       [&] {
-         auto c = window->__New<Label>();
-         c->Constructor();
-         return Ref<Object>(c);
-       }},
-      {"Canvas", CanvasTable(),
-       [&] {
-         auto c = window->__New<Canvas>();
-         c->Constructor();
-         return Ref<Object>(c);
-       }},
+      {"Listbox", ListboxTable(), NewControl<Listbox>(window)},
+      {"TextArea", TextAreaTable(), NewControl<TextArea>(window)},
+      {"PushButton", PushButtonTable(), NewControl<PushButton>(window)},
+      {"PopupMenu", PopupMenuTable(), NewControl<PopupMenu>(window)},
+      {"Label", LabelTable(), NewControl<Label>(window)},
+      {"Canvas", CanvasTable(), NewControl<Canvas>(window)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
