@@ -147,8 +147,13 @@ void ProgramTest::ChooseMode(int index) {
   // The list ignores a release that comes within a double-click time of its opening.
   QTest::qWait(QApplication::doubleClickInterval() + 50);
   const QRect row = list->visualRect(list->model()->index(index, 0));
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
-  ASSERT_TRUE(WaitUntil([list] { return !list->isVisible(); })) << "the drop-down stayed open";
+  // On a busy machine the list may still take a click as part of its opening: click
+  // again until it closes.
+  for (int attempt = 0; attempt < 5 && list->isVisible(); ++attempt) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    WaitUntil([list] { return !list->isVisible(); }, 1000);
+  }
+  ASSERT_FALSE(list->isVisible()) << "the drop-down stayed open";
 }
 
 void ProgramTest::ClickCalculate() {

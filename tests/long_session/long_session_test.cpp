@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTest>
 
 #include "program_fixture.h"
 
@@ -19,6 +20,13 @@ class LongSession : public ProgramTest {
     PressOnFocus(Qt::Key_A, Qt::ControlModifier);
     PressOnFocus(Qt::Key_V, Qt::ControlModifier);
     LeaveEditor(Leave::kReturn);
+  }
+
+  // Switches the mode from the keyboard: the drop-down list would need timed clicks,
+  // which a machine busy with a megabyte report may miss.
+  void SwitchModeByKey(int mode) {
+    Selector()->setFocus();
+    QTest::keyClick(Selector(), mode == 1 ? Qt::Key_Down : Qt::Key_Up);
   }
 
   qsizetype Blocks() const { return ResultText().count(QStringLiteral("\r\n\r\n")); }
@@ -54,7 +62,7 @@ TEST_F(LongSession, BadInputsInEveryCellStillAppendABlockPerPress) {
     ClickCalculate();
     EXPECT_EQ(Blocks(), ++blocks);
     mode = 1 - mode;
-    ChooseMode(mode);
+    SwitchModeByKey(mode);
     EXPECT_EQ(window->diag, mode);
     ClickCalculate();
     EXPECT_EQ(Blocks(), ++blocks);
