@@ -13,7 +13,6 @@ namespace kestrava {
 
 namespace {
 
-constexpr std::int64_t kValueColumn = 1;
 // The result area is scrolled at least this far, so that a short text shows its end.
 constexpr std::int64_t kScrollLine = 1000;
 

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "framework/controls/label.h"
+#include "framework/controls/listbox.h"
+#include "framework/controls/text_area.h"
 #include "framework/runtime/property_table.h"
 
 namespace kestrava {
@@ -16,8 +19,6 @@ constexpr Color kBlack = Color::FromRGB(0, 0, 0);
 constexpr Color kOlive = Color::FromRGB(128, 128, 0);
 constexpr std::int64_t kLowestIndex = -2147483648LL;
 constexpr std::uint8_t kDefaultFontUnit = 0;
-constexpr std::int64_t kAlignDefault = 0;
-constexpr std::int64_t kAlignCentre = 2;
 
 struct Placement {
   const char* name;
@@ -117,8 +118,8 @@ QByteArray BuildListBox1() {
       .Text("ColumnWidths", QString())
       .Int64("DefaultRowHeight", 24)
       .Boolean("Enabled", true)
-      .Enum64("GridLinesHorizontalStyle", 3)
-      .Enum64("GridLinesVerticalStyle", 4)
+      .Enum64("GridLinesHorizontalStyle", fw::Listbox::kBorderThinSolid)
+      .Enum64("GridLinesVerticalStyle", fw::Listbox::kBorderThickSolid)
       .Boolean("HasHeader", false)
       .Int64("HeadingIndex", -1)
       .Text("Tooltip", QString())
@@ -173,7 +174,7 @@ QByteArray BuildEditField1() {
       .Boolean("Underline", false)
       .Text("Text", QString())
       .Boolean("AllowTabs", false)
-      .Enum64("TextAlignment", kAlignDefault)
+      .Enum64("TextAlignment", fw::TextArea::kAlignDefault)
       .Boolean("AllowSpellChecking", true)
       .Int64("MaximumCharactersAllowed", 0)
       .Text("ValidationMask", QString())
@@ -239,7 +240,7 @@ QByteArray BuildStaticText1() {
   return LabelTable(
       {{"StaticText1", 15, 15, 202, 49, 2, false},
        true,
-       kAlignDefault,
+       fw::Label::kAlignDefault,
        kBlack,
        "Enter wire and slot dimension either in mm or mil (1/1000th inch). Use decimal point.",
        true,
@@ -249,7 +250,7 @@ QByteArray BuildStaticText1() {
 QByteArray BuildStaticText2() {
   return LabelTable({{"StaticText2", 224, 15, 281, 22, 3, false},
                      false,
-                     kAlignCentre,
+                     fw::Label::kAlignCenter,
                      kBlack,
                      "Half of total play",
                      true,
@@ -259,7 +260,7 @@ QByteArray BuildStaticText2() {
 QByteArray BuildStaticText3() {
   return LabelTable({{"StaticText3", 15, 410, 499, 13, 5, false},
                      false,
-                     kAlignCentre,
+                     fw::Label::kAlignCenter,
                      kOlive,
                      "Kestrava calculator 2009 - 2026",
                      false,
@@ -270,7 +271,7 @@ QByteArray BuildStaticText4() {
   return LabelTable(
       {{"StaticText4", 15, 62, 202, 48, 6, false},
        true,
-       kAlignDefault,
+       fw::Label::kAlignDefault,
        kBlack,
        "Instead of curve radius you may alternatively enter the measured diagonal of the wire! "
        "Please select diagonal.",

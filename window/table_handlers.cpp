@@ -3,26 +3,23 @@
 // mark is repaired when a cell's editor closes, and the selector switches the third
 // row between corner radius and diagonal.
 #include "framework/runtime/exceptions.h"
-#include "framework/text/string_routines.h"
+#include "window/calculation/comma_repair.h"
+#include "window/calculation/play_calculation.h"
 #include "window/require.h"
 #include "window/window1.h"
 
 namespace kestrava {
 
 namespace {
-constexpr std::int64_t kValueColumn = 1;
-constexpr std::int64_t kEditableInPlace = 3;
-constexpr std::int64_t kValueAlignment = 4;
-constexpr std::int64_t kThirdRow = 2;
-constexpr std::int64_t kLabelColumn = 0;
 constexpr std::int64_t kCornerRadiusMode = 0;
 constexpr std::int64_t kDiagonalMode = 1;
 }  // namespace
 
 void Window1::ListBox1_Open(fw::Ref<fw::Listbox> sender) {
   fw::Listbox& table = Require(sender);
-  table.SetColumnType(kValueColumn, kEditableInPlace);
-  table.SetColumnAlignment(kValueColumn, kValueAlignment);
+  table.SetColumnType(kValueColumn, fw::Listbox::kTextField);
+  // Numbers line up on their decimal mark.
+  table.SetColumnAlignment(kValueColumn, fw::Listbox::kAlignDecimal);
 }
 
 void Window1::ListBox1_Change(fw::Ref<fw::Listbox>) {
@@ -44,29 +41,23 @@ bool Window1::ListBox1_CellClick(fw::Ref<fw::Listbox>, std::int64_t row, std::in
 void Window1::ListBox1_CellLostFocus(fw::Ref<fw::Listbox> sender, std::int64_t row,
                                      std::int64_t column) {
   fw::Listbox& table = Require(sender);
-  const fw::String text = table.Cell(row, column);
-  const std::int64_t comma = fw::StringInStr(0, text, QStringLiteral(","));
-  if (comma == 0) return;
-  fw::String repaired;
-  if (comma == 1) {
-    repaired = QStringLiteral("0.") + fw::StringDBCSMid2(text, 2);
-  } else if (comma == fw::StringDBCSLen(text)) {
-    repaired = fw::StringDBCSLeft(text, comma - 1);
-  } else {
-    repaired = fw::StringDBCSLeft(text, comma - 1) + QStringLiteral(".") +
-               fw::StringDBCSMid2(text, comma + 1);
+  // The cell is written only when there is something to repair, as the last step.
+  if (const auto repaired = RepairFirstComma(table.Cell(row, column))) {
+    table.SetCell(row, column, *repaired);
   }
-  table.SetCell(row, column, repaired);
 }
 
 void Window1::PopupMenu1_Change(fw::Ref<fw::PopupMenu> sender) {
   const std::int64_t index = Require(sender).SelectedRowIndex();
   diag = index;
   if (index == kCornerRadiusMode) {
-    Require(ListBox1()).SetCell(kThirdRow, kLabelColumn, QStringLiteral("Corner radius"));
+    Require(ListBox1())
+        .SetCell(kRadiusOrDiagonalRow, kLabelColumn, QStringLiteral("Corner radius"));
   } else if (diag == kDiagonalMode) {
-    Require(ListBox1()).SetCell(kThirdRow, kLabelColumn, QStringLiteral("Wire diagonal"));
+    Require(ListBox1())
+        .SetCell(kRadiusOrDiagonalRow, kLabelColumn, QStringLiteral("Wire diagonal"));
   }
+  // Any other index is kept as it is and leaves the label alone.
 }
 
 }  // namespace kestrava

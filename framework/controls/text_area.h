@@ -14,6 +14,14 @@ namespace fw {
 
 class TextArea : public RectControl {
  public:
+  // The framework's text alignments.
+  enum Alignment : std::int64_t {
+    kAlignDefault = 0,
+    kAlignLeft = 1,
+    kAlignCenter = 2,
+    kAlignRight = 3
+  };
+
   using OpenHandler = std::function<void(Ref<TextArea>)>;
 
   String Text() const;

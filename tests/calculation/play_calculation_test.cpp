@@ -114,6 +114,31 @@ const ValuesCase kValuesCases[] = {
       {&C::R, -1.5842432819903711},
       {&C::P, 0.9842779499432825},
       {&C::Q, 2.0023909574788337}}},
+    {"BreadthNotTenPercentAboveHeightAddsWholeDoubleRadius",
+     {"16", "17", "2", "18.5"},
+     0,
+     PlayOutcome::kPlayAngle,
+     {{&C::B, 17 * 0.0254},
+      {&C::R, 0.0508},
+      {&C::W, 0.1016},
+      {&C::C, 0.4493718727290349},
+      {&C::U, 0.8195884574691212},
+      {&C::V, 0.6782801027330658},
+      {&C::P, 12.33423057187675},
+      {&C::Q, 0.5509718727290349}}},
+    {"BreadthNotTenPercentAboveHeightKeepsDerivedRadius",
+     {"16", "17", "21", "18.5"},
+     1,
+     PlayOutcome::kPlayAngle,
+     {{&C::T, 21 * 0.0254},
+      {&C::E0, 0.5929689705203806},
+      {&C::R1, 0.07190611909121813},
+      {&C::R2, 0.07207753348098594},
+      {&C::R3, 0.07207815605275837},
+      {&C::R, 0.07207815605275837},
+      {&C::C, 0.38924368077855553},
+      {&C::P, 14.4550304951718},
+      {&C::Q, 0.5333999928840722}}},
     {"SlotEqualToHeightCannotBeInserted",
      {"16", "22", "2", "16"},
      0,
@@ -169,6 +194,82 @@ const ValuesCase kValuesCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, PlayValuesTest, testing::ValuesIn(kValuesCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Every comparison of the calculation is a strict greater-than: a value equal to its
+// threshold takes the lower branch, and the next double above it the upper one. Each pair
+// uses numbers that meet the threshold exactly in double arithmetic.
+const ValuesCase kBoundaryCases[] = {
+    {"MilThresholdsKeepMillimetres",
+     {"2", "2", "0.001", "2"},
+     0,
+     PlayOutcome::kCannotBeInserted,
+     {{&C::H, 2}, {&C::B, 2}, {&C::R, 0.001}, {&C::S, 2}}},
+    {"JustAboveMilThresholdsIsMil",
+     {"2.0000000000000004", "2.0000000000000004", "0.0010000000000000002", "2.0000000000000004"},
+     0,
+     PlayOutcome::kCannotBeInserted,
+     {{&C::H, 2.0000000000000004 * 0.0254},
+      {&C::B, 2.0000000000000004 * 0.0254},
+      {&C::R, 0.0010000000000000002 * 0.0254},
+      {&C::S, 2.0000000000000004 * 0.0254}}},
+    {"DiagonalAtMilThresholdKeepsMillimetres",
+     {"16", "22", "2", "18.5"},
+     1,
+     PlayOutcome::kPlayAngle,
+     {{&C::T, 2}}},
+    {"DiagonalJustAboveMilThresholdIsMil",
+     {"16", "22", "2.0000000000000004", "18.5"},
+     1,
+     PlayOutcome::kPlayAngle,
+     {{&C::T, 2.0000000000000004 * 0.0254}}},
+    // 1 x 1.1 is exactly the double read from "1.1".
+    {"BreadthExactlyTenPercentAboveHeightAddsWholeDoubleRadius",
+     {"1", "1.1", "0.001", "1.2"},
+     0,
+     PlayOutcome::kPlayAngle,
+     {{&C::W, 0.002}, {&C::C, 1.4837816550961938}, {&C::Q, 1.4857816550961938}}},
+    {"BreadthJustAboveTenPercentAddsReducedDoubleRadius",
+     {"1", "1.1000000000000003", "0.001", "1.2"},
+     0,
+     PlayOutcome::kPlayAngle,
+     {{&C::W, 0.002}, {&C::C, 1.483781655096194}, {&C::Q, 1.485777655096194}}},
+    {"BreadthExactlyTenPercentAboveHeightKeepsDerivedRadius",
+     {"1", "1.1", "1.48", "1.2"},
+     1,
+     PlayOutcome::kPlayAngle,
+     {{&C::R3, 0.008006623300773646}, {&C::R, 0.008006623300773646}}},
+    {"BreadthJustAboveTenPercentReducesDerivedRadius",
+     {"1", "1.1000000000000003", "1.48", "1.2"},
+     1,
+     PlayOutcome::kPlayAngle,
+     {{&C::R3, 0.008006623300773914}, {&C::R, 0.007982603430871591}}},
+    {"SlotJustAboveHeightCanBeInserted",
+     {"1", "1.1", "0.001", "1.0000000000000002"},
+     0,
+     PlayOutcome::kPlayAngle,
+     {{&C::U, 0.6726057008268509}, {&C::V, 0.6726057008268508}}},
+    // 0.75 by 1 has the diagonal 1.25 exactly: a slot of 1.25 gives U = 1.
+    {"FirstArgumentOneGivesPlayAngle",
+     {"0.75", "1", "0", "1.25"},
+     0,
+     PlayOutcome::kPlayAngle,
+     {{&C::C, 1.25}, {&C::U, 1}, {&C::V, 0.6}, {&C::P, 53.13011340756221}}},
+    {"FirstArgumentJustAboveOneRotates",
+     {"0.75", "1", "0", "1.2500000000000002"},
+     0,
+     PlayOutcome::kRotates,
+     {{&C::U, 1.0000000000000002}, {&C::V, kNaN}}},
+    // V cannot exceed U, so V = 1 needs U = 1 too: a breadth equal to W and a height and slot
+    // width that W rounds into the same distance.
+    {"BothArgumentsOneGivePlayAngle",
+     {"1", "-1e20", "-5e19", "1.5"},
+     0,
+     PlayOutcome::kPlayAngle,
+     {{&C::W, -1e20}, {&C::C, 1e20}, {&C::U, 1}, {&C::V, 1}, {&C::P, 0}, {&C::Q, 0}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(AtComparison, PlayValuesTest, testing::ValuesIn(kBoundaryCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PlayReportTest, InitialRowsInRadiusMode) {
   const std::vector<String> expected = {
       "16",
@@ -214,15 +315,38 @@ TEST(PlayReportTest, NegativeDerivedRadiusIsReportedUnchanged) {
                               "r = -1.5842 mm  diag = 2.0024 mm   play = 0.98\u00B0\r\n\r\n"));
 }
 
-TEST(PlayReportTest, OutcomeLinesEndTheBlockWithAnEmptyLine) {
-  EXPECT_EQ(CalculatePlay({"16", "22", "2", "16"}, 0).pieces.back(),
-            "  wire cannot be inserted....\r\n\r\n");
-  EXPECT_EQ(CalculatePlay({"16", "22", "2", "26"}, 0).pieces.back(), "  wire rotates....\r\n\r\n");
+// The outcome line, the block's last piece, ends the block with an empty line.
+struct OutcomeLineCase {
+  const char* name;
+  Rows rows;
+  int64_t diag;
+  const char* line;  // UTF-8
+};
+
+class PlayOutcomeLineTest : public testing::TestWithParam<OutcomeLineCase> {};
+
+TEST_P(PlayOutcomeLineTest, EndsTheBlock) {
+  const OutcomeLineCase& c = GetParam();
+  EXPECT_EQ(CalculatePlay(c.rows, c.diag).pieces.back(), QString::fromUtf8(c.line));
 }
 
-TEST(PlayReportTest, NonNumbersShowAsNumberText) {
-  EXPECT_EQ(CalculatePlay({"16", "22", "1e400", "18.5"}, 0).pieces.back(),
-            QString::fromUtf8("r = inf mm  diag = inf mm   play = nan\u00B0\r\n\r\n"));
+const OutcomeLineCase kOutcomeLineCases[] = {
+    {"CannotBeInserted", {"16", "22", "2", "16"}, 0, "  wire cannot be inserted....\r\n\r\n"},
+    {"Rotates", {"16", "22", "2", "26"}, 0, "  wire rotates....\r\n\r\n"},
+    {"PlayWithBreadthNotTenPercentAboveHeight",
+     {"16", "17", "2", "18.5"},
+     0,
+     "r = 0.0508 mm  diag = 0.5510 mm   play = 12.33\u00B0\r\n\r\n"},
+    {"NonNumbersShowAsNumberText",
+     {"16", "22", "1e400", "18.5"},
+     0,
+     "r = inf mm  diag = inf mm   play = nan\u00B0\r\n\r\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, PlayOutcomeLineTest, testing::ValuesIn(kOutcomeLineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlayReportTest, InfiniteValueShowsAsNumberText) {
   EXPECT_EQ(CalculatePlay({"1e400", "22", "2", "18.5"}, 0).pieces[1], "  (inf mm)");
 }
 

@@ -20,8 +20,10 @@ enum class PlayOutcome {
   kPlayAngle,         // the wire has a play angle, reported with its corner radius and diagonal
 };
 
-// Where the value texts come from: the rows of the parameter table.
+// Where the value texts come from: the rows of the parameter table, and its columns of
+// labels and of values.
 enum PlayRow : int { kHeightRow = 0, kBreadthRow = 1, kRadiusOrDiagonalRow = 2, kSlotRow = 3 };
+enum ParameterColumn : int { kLabelColumn = 0, kValueColumn = 1 };
 
 struct PlayCalculation {
   static constexpr double kNotComputed = std::numeric_limits<double>::quiet_NaN();
