@@ -74,6 +74,20 @@ INSTANTIATE_TEST_SUITE_P(Focus, ReturnPressesCalculateTest,
                          ::testing::Values("Table", "Selector", "TableAfterEdit", "Button"),
                          [](const auto& info) { return std::string(info.param); });
 
+// Nothing in the program clears the default button; should it be cleared, the next change of
+// the table's selection makes the button the default again.
+TEST_F(CalculateTest, TableChangeMakesTheButtonTheDefaultAgain) {
+  window->PushButton1()->SetDefault(false);
+  ClickCell(1, 0);
+  ASSERT_TRUE(WaitUntil([this] { return Table()->hasFocus(); }));
+  ASSERT_EQ(CellEditor(), nullptr);
+  EXPECT_TRUE(CalculateButton()->isDefault());
+  EXPECT_EQ(window->DefaultButton(), window->PushButton1());
+  PressOnFocus(Qt::Key_Return);
+  EXPECT_TRUE(WaitUntil([this] { return ResultText() == kInitialBlock; }))
+      << "Return calculated nothing";
+}
+
 TEST_F(CalculateTest, ReturnInACellEditorOnlyClosesTheEditor) {
   TypeIntoValueCell(1, QStringLiteral("23"));
   LeaveEditor(Leave::kReturn);

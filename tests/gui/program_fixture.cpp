@@ -104,13 +104,18 @@ void ProgramTest::TypeIntoValueCell(int row, const QString& text) {
   QLineEdit* editor = CellEditor();
   QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(editor, Qt::Key_Delete);
-  for (const QChar c : text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
     if (c.unicode() < 0x80) {
       QTest::keyClick(editor, char(c.unicode()));
     } else {
-      // Beyond ASCII a key carries its character as text, as a keyboard layout gives it.
+      // Beyond ASCII a key carries its character as text, as a keyboard layout gives it;
+      // a character outside the Basic Multilingual Plane comes as one key with both halves
+      // of its surrogate pair.
+      const QString character =
+          c.isHighSurrogate() && i + 1 < text.size() ? text.mid(i++, 2) : QString(c);
       const auto key = c.unicode() <= 0xFF ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
-      QTest::sendKeyEvent(QTest::Click, editor, key, QString(c), Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Click, editor, key, character, Qt::NoModifier);
     }
   }
   ASSERT_EQ(editor->text(), text);
