@@ -270,43 +270,39 @@ const ValuesCase kBoundaryCases[] = {
 INSTANTIATE_TEST_SUITE_P(AtComparison, PlayValuesTest, testing::ValuesIn(kBoundaryCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PlayReportTest, InitialRowsInRadiusMode) {
-  const std::vector<String> expected = {
-      "16",
-      "  (0.4064 mm)",
-      kLineEnd,
-      "22",
-      "  (0.5588 mm)",
-      kLineEnd,
-      "2",
-      "  (0.0508 mm)",
-      kLineEnd,
-      "18.5",
-      "  (0.4699 mm)",
-      kLineEnd,
-      QString::fromUtf8("r = 0.0508 mm  diag = 0.6509 mm   play = 8.40\u00B0\r\n\r\n"),
-  };
-  EXPECT_EQ(CalculatePlay(kInitialRows, 0).pieces, expected);
+// Whole report blocks, piece by piece.
+struct PiecesCase {
+  const char* name;
+  Rows rows;
+  int64_t diag;
+  std::vector<String> pieces;
+};
+
+class PlayPiecesTest : public testing::TestWithParam<PiecesCase> {};
+
+TEST_P(PlayPiecesTest, GivesTheBlockPieceByPiece) {
+  const PiecesCase& c = GetParam();
+  EXPECT_EQ(CalculatePlay(c.rows, c.diag).pieces, c.pieces);
 }
 
-TEST(PlayReportTest, DiagonalLineShowsEnteredDiagonalNotRadius) {
-  const std::vector<String> expected = {
-      "16",
-      "  (0.4064 mm)",
-      kLineEnd,
-      "22",
-      "  (0.5588 mm)",
-      kLineEnd,
-      "27",
-      "  (0.6858 mm)",
-      kLineEnd,
-      "18.5",
-      "  (0.4699 mm)",
-      kLineEnd,
-      QString::fromUtf8("r = 0.0065 mm  diag = 0.6858 mm   play = 6.99\u00B0\r\n\r\n"),
-  };
-  EXPECT_EQ(CalculatePlay({"16", "22", "27", "18.5"}, 1).pieces, expected);
-}
+const PiecesCase kPiecesCases[] = {
+    {"InitialRowsInRadiusMode",
+     kInitialRows,
+     0,
+     {"16", "  (0.4064 mm)", kLineEnd, "22", "  (0.5588 mm)", kLineEnd, "2", "  (0.0508 mm)",
+      kLineEnd, "18.5", "  (0.4699 mm)", kLineEnd,
+      QString::fromUtf8("r = 0.0508 mm  diag = 0.6509 mm   play = 8.40\u00B0\r\n\r\n")}},
+    // The third line shows the entered diagonal, never the derived radius.
+    {"DiagonalLineShowsEnteredDiagonalNotRadius",
+     {"16", "22", "27", "18.5"},
+     1,
+     {"16", "  (0.4064 mm)", kLineEnd, "22", "  (0.5588 mm)", kLineEnd, "27", "  (0.6858 mm)",
+      kLineEnd, "18.5", "  (0.4699 mm)", kLineEnd,
+      QString::fromUtf8("r = 0.0065 mm  diag = 0.6858 mm   play = 6.99\u00B0\r\n\r\n")}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, PlayPiecesTest, testing::ValuesIn(kPiecesCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayReportTest, NegativeDerivedRadiusIsReportedUnchanged) {
   const PlayCalculation result = CalculatePlay(kInitialRows, 1);
