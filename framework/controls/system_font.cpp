@@ -1,15 +1,32 @@
 #include "framework/controls/system_font.h"
 
+#include <QFontDatabase>
+
 namespace fw {
 
 namespace {
 // The face behind "System": narrow enough that the window's texts fit their labels.
 constexpr char kSystemFace[] = "DejaVu Sans Condensed";
 constexpr int kDefaultPixelSize = 12;
+// The face's regular and bold cuts, built into the framework (framework/CMakeLists.txt):
+// a machine without them would put a wider face into the fixed rectangles.
+constexpr const char* kEmbeddedFaces[] = {":/fonts/DejaVuSansCondensed.ttf",
+                                          ":/fonts/DejaVuSansCondensed-Bold.ttf"};
+
+void LoadEmbeddedFaces() {
+  static const bool loaded = [] {
+    for (const char* face : kEmbeddedFaces) {
+      QFontDatabase::addApplicationFont(QString::fromLatin1(face));
+    }
+    return true;
+  }();
+  (void)loaded;
+}
 }  // namespace
 
 QFont ControlFont(const String& name, float size, std::uint8_t /*unit*/, bool bold, bool italic,
                   bool underline) {
+  LoadEmbeddedFaces();
   QFont font;
   const bool system =
       name.isEmpty() || name.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0;

@@ -82,6 +82,11 @@ QComboBox* ProgramTest::Selector() const {
   return qobject_cast<QComboBox*>(window->PopupMenu1()->_Widget());
 }
 
+QWidget* ProgramTest::ControlWidget(const char* name) const {
+  fw::Ref<fw::Control> control = window->_ControlByName(QString::fromLatin1(name));
+  return control ? control->_Widget() : nullptr;
+}
+
 QLineEdit* ProgramTest::CellEditor() const {
   if (!window->ListBox1()->IsEditing()) return nullptr;
   // An editor that has closed lingers hidden until its deferred deletion.

@@ -47,6 +47,8 @@ class ProgramTest : public ::testing::Test {
   QPlainTextEdit* ResultArea() const;
   QPushButton* CalculateButton() const;
   QComboBox* Selector() const;
+  // The widget that shows the window's control of that name, or none.
+  QWidget* ControlWidget(const char* name) const;
   // The open cell editor, or none.
   QLineEdit* CellEditor() const;
 

@@ -44,15 +44,10 @@ struct Placement {
   QRect rect;
 };
 
-QWidget* ControlWidget(Window1& window, const QString& name) {
-  fw::Ref<fw::Control> control = window._ControlByName(name);
-  return control ? control->_Widget() : nullptr;
-}
-
 class ControlPlacementTest : public ProgramTest, public ::testing::WithParamInterface<Placement> {};
 
 TEST_P(ControlPlacementTest, SitsAtItsPositionAndSizeInTheContentArea) {
-  QWidget* widget = ControlWidget(*window, QString::fromLatin1(GetParam().name));
+  QWidget* widget = ControlWidget(GetParam().name);
   ASSERT_NE(widget, nullptr);
   EXPECT_EQ(widget->parentWidget(), window->_ContentArea());
   EXPECT_EQ(widget->geometry(), GetParam().rect);
@@ -110,7 +105,7 @@ TEST_F(WindowLayoutTest, SelectorResultAreaAndButtonStartAsDesigned) {
 class LabelTextTest : public ProgramTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(LabelTextTest, LaidOutTextFitsInsideItsRectangle) {
-  auto* label = qobject_cast<QLabel*>(ControlWidget(*window, QString::fromLatin1(GetParam())));
+  auto* label = qobject_cast<QLabel*>(ControlWidget(GetParam()));
   ASSERT_NE(label, nullptr);
   ASSERT_FALSE(label->text().isEmpty());
   const QRect area = label->contentsRect();
