@@ -1,3 +1,6 @@
+// The design-time table decoder on tables of its own: every value type, the keys of
+// each control class and of a window, and broken tables. The program's own tables
+// are tested through what its window shows (tests/gui/control_look_test.cpp).
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -9,20 +12,20 @@
 namespace fw::testing {
 namespace {
 
-// The thirteen keys that open every control's table, and the one that closes it.
+// The keys that open every control's table as a layout editor writes them.
 PropertyTableBuilder Opening(const char* name, int left, int top, int width, int height) {
   PropertyTableBuilder b;
   b.Text("Name", QString::fromLatin1(name))
-      .Int64("Index", -2147483648LL)
+      .Int64("Index", 7)
       .Int64("Left", left)
       .Int64("Top", top)
       .Int64("Width", width)
       .Int64("Height", height)
-      .Boolean("LockLeft", false)
-      .Boolean("LockTop", false)
+      .Boolean("LockLeft", true)
+      .Boolean("LockTop", true)
       .Boolean("LockRight", false)
       .Boolean("LockBottom", false)
-      .Int64("TabIndex", 0)
+      .Int64("TabIndex", 3)
       .Int64("TabPanelIndex", 0)
       .Boolean("TabStop", true);
   return b;
@@ -38,230 +41,193 @@ PropertyTableBuilder& Font(PropertyTableBuilder& b, bool bold, float size) {
 }
 
 QByteArray ListboxTable() {
-  auto b = Opening("ListBox1", 20, 240, 192, 100);
+  auto b = Opening("Grid", 5, 6, 150, 80);
   b.Int64("_ScrollOffset", 0)
       .Int64("_ScrollWidth", -1)
-      .Boolean("AllowAutoDeactivate", true)
-      .Boolean("HasBorder", true)
-      .Int64("ColumnCount", 2)
-      .Text("ColumnWidths", {})
-      .Int64("DefaultRowHeight", 24)
+      .Boolean("HasBorder", false)
+      .Int64("ColumnCount", 3)
+      .Text("ColumnWidths", QStringLiteral("40,*"))
+      .Int64("DefaultRowHeight", 20)
       .Boolean("Enabled", true)
-      .Enum64("GridLinesHorizontalStyle", 3)
-      .Enum64("GridLinesVerticalStyle", 4)
+      .Enum64("GridLinesHorizontalStyle", Listbox::kBorderThinDotted)
+      .Enum64("GridLinesVerticalStyle", Listbox::kBorderNone)
       .Boolean("HasHeader", false)
       .Int64("HeadingIndex", -1)
-      .Text("Tooltip", {})
-      .Text("InitialValue", QStringLiteral("Wire height\t16\r\nWire breadth\t22\r\nCorner "
-                                           "radius\t2\r\nSlot width\t18.5"))
-      .Boolean("HasHorizontalScrollbar", false)
-      .Boolean("HasVerticalScrollbar", false)
+      .Text("InitialValue", QStringLiteral("a\tb\tc\r\nd\te\tf\r\n"))
+      .Boolean("HasHorizontalScrollbar", true)
+      .Boolean("HasVerticalScrollbar", true)
       .Boolean("DropIndicatorVisible", false)
-      .Boolean("Transparent", true)
-      .Boolean("AllowFocusRing", false)
-      .Boolean("Visible", true);
-  Font(b, false, 0)
-      .Boolean("AllowAutoHideScrollbars", true)
-      .Boolean("AllowResizableColumns", false)
+      .Boolean("AllowAutoHideScrollbars", false)
+      .Boolean("AllowResizableColumns", true)
       .Boolean("AllowRowDragging", false)
       .Boolean("AllowRowReordering", false)
       .Boolean("AllowExpandableRows", false)
-      .Boolean("RequiresSelection", false)
-      .Enum64("RowSelectionType", 0)
-      .Text("InitialParent", {});
+      .Boolean("RequiresSelection", true)
+      .Enum64("RowSelectionType", 1);
+  Font(b, true, 11).Text("InitialParent", {});
   return b.Bytes();
 }
 
 QByteArray TextAreaTable() {
-  auto b = Opening("EditField1", 227, 51, 278, 321);
-  b.Boolean("AllowAutoDeactivate", false)
-      .ColorValue("BackgroundColor", Color::FromRGB(255, 255, 255))
-      .Boolean("HasBorder", true)
-      .Boolean("Enabled", true)
+  auto b = Opening("Notes", 170, 6, 120, 90);
+  b.ColorValue("BackgroundColor", Color::FromRGB(10, 20, 30))
+      .Boolean("HasBorder", false)
       .Text("Format", {})
-      .Text("Tooltip", {})
-      .Boolean("HideSelection", true)
+      .Text("Tooltip", QStringLiteral("notes"))
+      .Boolean("HideSelection", false)
       .Double("LineHeight", 0)
-      .Double("LineSpacing", 1)
-      .Boolean("Multiline", true)
-      .Boolean("HasHorizontalScrollbar", false)
-      .Boolean("HasVerticalScrollbar", true)
-      .Boolean("AllowStyledText", false)
-      .ColorValue("TextColor", Color{})
-      .Boolean("Transparent", true)
-      .Boolean("AllowFocusRing", false)
-      .Boolean("Visible", true);
-  Font(b, false, 0)
-      .Text("Text", {})
-      .Boolean("AllowTabs", false)
+      .Double("LineSpacing", 1.5)
+      .Boolean("Multiline", false)
+      .Boolean("HasVerticalScrollbar", false)
+      .Boolean("AllowStyledText", true)
+      .ColorValue("TextColor", Color::FromRGB(200, 0, 0))
+      .Text("Text", QStringLiteral("note"))
+      .Boolean("AllowTabs", true)
       .Enum64("TextAlignment", 0)
-      .Boolean("AllowSpellChecking", true)
+      .Boolean("AllowSpellChecking", false)
       .Int64("MaximumCharactersAllowed", 0)
       .Text("ValidationMask", {})
-      .Boolean("ReadOnly", false)
-      .Enum64("UnicodeMode", 0)
-      .Text("InitialParent", {});
+      .Boolean("ReadOnly", true)
+      .Enum64("UnicodeMode", 0);
+  Font(b, false, 9).Text("InitialParent", {});
   return b.Bytes();
 }
 
 QByteArray PushButtonTable() {
-  auto b = Opening("PushButton1", 68, 376, 100, 20);
-  b.Boolean("AllowAutoDeactivate", false)
-      .Enum64("MacButtonStyle", 0)
-      .Boolean("Cancel", false)
-      .Text("Caption", QStringLiteral("Calculate"))
-      .Boolean("Default", true)
-      .Boolean("Enabled", true)
-      .Text("Tooltip", {})
-      .Boolean("Transparent", true)
-      .Boolean("Visible", true)
-      .Text("FontName", QStringLiteral("System"))
-      .Single("FontSize", 0)
-      .Enum8("FontUnit", 0)
-      .Boolean("Bold", false)
-      .Boolean("Italic", false)
-      .Boolean("Underline", false)
-      .Text("InitialParent", {});
+  auto b = Opening("Go", 5, 200, 60, 24);
+  b.Enum64("MacButtonStyle", 0)
+      .Boolean("Cancel", true)
+      .Text("Caption", QStringLiteral("Go"))
+      .Boolean("Default", true);
+  Font(b, false, 0).Text("InitialParent", {});
   return b.Bytes();
 }
 
 QByteArray PopupMenuTable() {
-  auto b = Opening("PopupMenu1", 20, 344, 192, 20);
-  b.Boolean("AllowAutoDeactivate", true)
-      .Boolean("Enabled", true)
-      .Text("Tooltip", {})
-      .Text("InitialValue", QStringLiteral("Corner radius\r\nDiagonal measurement"))
-      .Int64("SelectedRowIndex", 0)
-      .Boolean("Transparent", true)
-      .Boolean("Visible", true)
-      .Text("FontName", QStringLiteral("System"))
-      .Single("FontSize", 0)
-      .Enum8("FontUnit", 0)
-      .Boolean("Bold", false)
-      .Boolean("Italic", false)
-      .Boolean("Underline", false)
-      .Text("InitialParent", {});
+  auto b = Opening("Choice", 5, 230, 100, 24);
+  b.Text("InitialValue", QStringLiteral("x\r\ny\r\nz")).Int64("SelectedRowIndex", 2);
+  Font(b, false, 0).Text("InitialParent", {});
   return b.Bytes();
 }
 
 QByteArray LabelTable() {
-  auto b = Opening("StaticText3", 15, 410, 499, 13);
-  b.Boolean("AllowAutoDeactivate", true)
-      .Boolean("Enabled", true)
-      .Text("Tooltip", {})
-      .Boolean("Multiline", false)
+  auto b = Opening("Caption", 5, 260, 120, 30);
+  b.Boolean("Multiline", true)
       .Boolean("Selectable", false)
-      .Enum64("TextAlignment", 2)
-      .ColorValue("TextColor", Color::FromRGB(128, 128, 0))
-      .Boolean("Transparent", true)
-      .Text("Text", QStringLiteral("Kestrava calculator 2009-2026"))
-      .Boolean("Visible", true);
-  Font(b, true, 10).Text("InitialParent", {});
+      .Enum64("TextAlignment", Label::kAlignRight)
+      .ColorValue("TextColor", Color::FromRGB(0, 0, 255))
+      .Text("Text", QStringLiteral("right"));
+  Font(b, true, 14).Text("InitialParent", {});
   return b.Bytes();
 }
 
 QByteArray CanvasTable() {
-  auto b = Opening("Canvas1", 26, 106, 168, 122);
-  b.Boolean("AllowAutoDeactivate", true)
-      .Boolean("Enabled", false)
-      .Text("Tooltip", {})
-      .Boolean("AllowFocusRing", false)
-      .Boolean("Visible", true)
-      .Boolean("AllowFocus", false)
+  auto b = Opening("Picture", 200, 200, 40, 40);
+  b.Boolean("Enabled", false)
+      .Boolean("AllowFocus", true)
       .Boolean("AllowTabs", false)
-      .Boolean("Transparent", true)
-      .Boolean("DoubleBuffer", false)
-      .Boolean("Transparent", true)
+      .Boolean("DoubleBuffer", true)
+      .Boolean("Transparent", false)
       .Text("InitialParent", {});
   return b.Bytes();
 }
 
 QByteArray WindowTable() {
   return PropertyTableBuilder()
-      .Int64("Width", 525)
-      .Int64("Height", 443)
-      .Int64("MinimumWidth", 64)
-      .Int64("MinimumHeight", 64)
-      .Int64("MaximumWidth", 32000)
-      .Int64("MaximumHeight", 32000)
+      .Int64("Width", 300)
+      .Int64("Height", 200)
+      .Int64("MinimumWidth", 100)
+      .Int64("MinimumHeight", 100)
+      .Int64("MaximumWidth", 1000)
+      .Int64("MaximumHeight", 1000)
       .Enum64("Type", 0)
-      .Text("Title", QStringLiteral("Kestrava calculator"))
+      .Text("Title", QStringLiteral("Plain window"))
       .Boolean("HasCloseButton", true)
       .Boolean("HasMaximizeButton", false)
-      .Boolean("HasMinimizeButton", true)
+      .Boolean("HasMinimizeButton", false)
       .Boolean("HasFullScreenButton", false)
       .Boolean("Resizeable", false)
-      .Boolean("Composite", false)
+      .Boolean("Composite", true)
       .Int64("MacProcID", 0)
       .Boolean("FullScreen", false)
-      .Enum64("DefaultLocation", 0)
+      .Enum64("DefaultLocation", 1)
       .Boolean("Visible", true)
-      .Boolean("HasBackgroundColor", false)
-      .ColorValue("BackgroundColor", Color::FromRGB(255, 255, 255))
+      .Boolean("HasBackgroundColor", true)
+      .ColorValue("BackgroundColor", Color::FromRGB(1, 2, 3))
       .Boolean("MenuBarVisible", true)
-      .Boolean("LiveResize", false)
+      .Boolean("LiveResize", true)
       .Bytes();
 }
 
-TEST_F(GuiTest, EachControlTableSetsItsProperties) {
+template <class T>
+Ref<T> NewWithTable(TestWindow& window, const QByteArray& table) {
+  auto control = window.__New<T>();
+  control->Constructor();
+  RuntimeMassPropertySetter(*control, table);
+  return control;
+}
+
+TEST_F(GuiTest, EachControlClassTakesTheKeysOfItsTable) {
   auto window = Open();
-  auto box = window->__New<Listbox>();
-  box->Constructor();
-  RuntimeMassPropertySetter(*box, ListboxTable());
-  EXPECT_EQ(box->Name(), QStringLiteral("ListBox1"));
-  EXPECT_EQ(box->_Widget()->geometry(), QRect(20, 240, 192, 100));
-  EXPECT_EQ(box->RowCount(), 4);
-  EXPECT_EQ(box->Cell(3, 0), QStringLiteral("Slot width"));
-  EXPECT_EQ(box->GridLinesHorizontalStyle(), Listbox::kBorderThinSolid);
-  EXPECT_EQ(box->GridLinesVerticalStyle(), Listbox::kBorderThickSolid);
+  auto box = NewWithTable<Listbox>(*window, ListboxTable());
+  EXPECT_EQ(box->Name(), QStringLiteral("Grid"));
+  EXPECT_EQ(box->_Widget()->geometry(), QRect(5, 6, 150, 80));
+  EXPECT_EQ(box->ColumnCount(), 3);
+  EXPECT_EQ(box->RowCount(), 2) << "a final line end adds no row";
+  EXPECT_EQ(box->Cell(1, 2), QStringLiteral("f"));
+  EXPECT_EQ(box->GridLinesHorizontalStyle(), Listbox::kBorderThinDotted);
+  EXPECT_EQ(box->GridLinesVerticalStyle(), Listbox::kBorderNone);
+  EXPECT_TRUE(box->Bold());
+  EXPECT_EQ(box->FontSize(), 11.0f);
   auto* table = static_cast<QTableWidget*>(box->_Widget());
-  EXPECT_EQ(table->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-  EXPECT_EQ(table->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(table->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+  EXPECT_EQ(table->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+  EXPECT_EQ(table->frameShape(), QFrame::NoFrame);
 
-  auto area = window->__New<TextArea>();
-  area->Constructor();
-  RuntimeMassPropertySetter(*area, TextAreaTable());
-  EXPECT_TRUE(area->MultiLine());
-  EXPECT_FALSE(area->ReadOnly());
-  EXPECT_EQ(static_cast<QPlainTextEdit*>(area->_Widget())->verticalScrollBarPolicy(),
-            Qt::ScrollBarAlwaysOn);
+  auto area = NewWithTable<TextArea>(*window, TextAreaTable());
+  EXPECT_EQ(area->Text(), QStringLiteral("note"));
+  EXPECT_EQ(area->Tooltip(), QStringLiteral("notes"));
+  EXPECT_FALSE(area->MultiLine());
+  EXPECT_TRUE(area->ReadOnly());
+  auto* editor = static_cast<QPlainTextEdit*>(area->_Widget());
+  EXPECT_EQ(editor->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_FALSE(editor->tabChangesFocus());
+  EXPECT_EQ(editor->palette().color(QPalette::Text), QColor(200, 0, 0));
+  EXPECT_EQ(editor->palette().color(QPalette::Base), QColor(10, 20, 30));
+  EXPECT_EQ(editor->font().pixelSize(), 9);
 
-  auto button = window->__New<PushButton>();
-  button->Constructor();
-  RuntimeMassPropertySetter(*button, PushButtonTable());
-  EXPECT_EQ(button->Caption(), QStringLiteral("Calculate"));
+  auto button = NewWithTable<PushButton>(*window, PushButtonTable());
+  EXPECT_EQ(button->Caption(), QStringLiteral("Go"));
+  EXPECT_TRUE(button->Cancel());
   EXPECT_TRUE(button->Default());
   EXPECT_EQ(window->DefaultButton(), button);
   EXPECT_FALSE(window->Button()->Default());  // one default button per window
 
-  auto popup = window->__New<PopupMenu>();
-  popup->Constructor();
-  RuntimeMassPropertySetter(*popup, PopupMenuTable());
-  EXPECT_EQ(popup->RowCount(), 2);
-  EXPECT_EQ(popup->RowText(1), QStringLiteral("Diagonal measurement"));
-  EXPECT_EQ(popup->SelectedRowIndex(), 0);
+  auto popup = NewWithTable<PopupMenu>(*window, PopupMenuTable());
+  EXPECT_EQ(popup->RowCount(), 3);
+  EXPECT_EQ(popup->RowText(2), QStringLiteral("z"));
+  EXPECT_EQ(popup->SelectedRowIndex(), 2);
 
-  auto label = window->__New<Label>();
-  label->Constructor();
-  RuntimeMassPropertySetter(*label, LabelTable());
-  EXPECT_EQ(label->TextAlignment(), Label::kAlignCenter);
-  EXPECT_EQ(label->TextColor(), Color::FromRGB(128, 128, 0));
-  EXPECT_TRUE(label->Bold());
-  EXPECT_EQ(static_cast<QLabel*>(label->_Widget())->font().pixelSize(), 10);
-  EXPECT_LE(label->TextHeight(), label->Height());
+  auto label = NewWithTable<Label>(*window, LabelTable());
+  EXPECT_EQ(label->Text(), QStringLiteral("right"));
+  EXPECT_TRUE(label->MultiLine());
+  EXPECT_EQ(label->TextAlignment(), Label::kAlignRight);
+  EXPECT_EQ(label->TextColor(), Color::FromRGB(0, 0, 255));
+  auto* shown = static_cast<QLabel*>(label->_Widget());
+  EXPECT_TRUE(shown->alignment().testFlag(Qt::AlignRight));
+  EXPECT_TRUE(shown->font().bold());
+  EXPECT_EQ(shown->font().pixelSize(), 14);
 
-  auto canvas = window->__New<Canvas>();
-  canvas->Constructor();
-  RuntimeMassPropertySetter(*canvas, CanvasTable());
+  auto canvas = NewWithTable<Canvas>(*window, CanvasTable());
   EXPECT_FALSE(canvas->Enabled());
-  EXPECT_EQ(canvas->_Widget()->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(canvas->_Widget()->focusPolicy(), Qt::StrongFocus);
 }
 
 TEST_F(GuiTest, WindowTableSetsTitleAndFixedContentSize) {
   auto window = Open();
   RuntimeMassPropertySetter(*window, WindowTable());
-  EXPECT_EQ(window->Title(), QStringLiteral("Kestrava calculator"));
-  EXPECT_EQ(window->_ContentArea()->size(), QSize(525, 443));
+  EXPECT_EQ(window->Title(), QStringLiteral("Plain window"));
+  EXPECT_EQ(window->_ContentArea()->size(), QSize(300, 200));
   EXPECT_FALSE(window->Resizeable());
 }
 
