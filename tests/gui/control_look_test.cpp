@@ -1,7 +1,7 @@
 // What the calculator window's controls show when it opens, read from their widgets
 // and from what they draw: the face, size and weight of each text, its colour and
-// alignment, the table's grid lines, the result area's scroll bars, frame and Tab key,
-// the frames, and which controls take input. The expected values are the window's
+// alignment, the table's grid lines, the frames, the result area's scroll bars, wrapping
+// and Tab key, and which controls take input. The expected values are the window's
 // design as the user sees it, never a copy of the tables that produce it.
 #include <QApplication>
 #include <QColor>
@@ -14,7 +14,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
-#include <optional>
 #include <vector>
 
 #include "program_fixture.h"
@@ -135,7 +134,7 @@ TEST_P(ControlFontTest, ShowsTheSystemFaceAtItsSizeAndWeight) {
   QWidget* widget = ControlWidget(GetParam().control);
   ASSERT_NE(widget, nullptr);
   const QFontInfo shown(widget->font());
-  EXPECT_EQ(shown.family(), kSystemFace);
+  EXPECT_EQ(shown.family(), QString::fromLatin1(kSystemFace));
   EXPECT_EQ(shown.pixelSize(), GetParam().pixelSize);
   EXPECT_EQ(shown.bold(), GetParam().bold);
   EXPECT_FALSE(shown.italic());
