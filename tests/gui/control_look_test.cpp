@@ -137,6 +137,9 @@ TEST_P(ControlFontTest, ShowsTheSystemFaceAtItsSizeAndWeight) {
   EXPECT_EQ(shown.family(), QString::fromLatin1(kSystemFace));
   EXPECT_EQ(shown.pixelSize(), GetParam().pixelSize);
   EXPECT_EQ(shown.bold(), GetParam().bold);
+  // The face's own bold cut, not a regular one thickened: that would be wider.
+  EXPECT_EQ(shown.styleName().contains(QLatin1String("Bold")), GetParam().bold)
+      << shown.styleName().toStdString();
   EXPECT_FALSE(shown.italic());
   EXPECT_FALSE(shown.underline());
 }
