@@ -23,6 +23,7 @@ const fw::ClassInfo& App::ClassRecord() {
   return fw::ClassRecordFor(kClassName, &fw::Application::ClassRecord(), [](fw::ClassInfo& info) {
     info.AddAttribute(QStringLiteral("Deprecated"), QStringLiteral("DesktopApplication"));
     info.BindEvent(QStringLiteral("Open"), &App::Event_Open);
+    info.SetIsEventImplemented(&App::IsEventImplemented);
   });
 }
 

@@ -100,42 +100,34 @@ void Window1::_CreateControls0() {
   ApplyDesignTable<fw::Canvas>(*this, "Canvas1", Canvas1DesignTable());
 }
 
-namespace {
-
-template <class Control>
-fw::Ref<Control> Accessor(Window1* window, const char* name) {
-  if (window == nullptr) fw::RaiseNilObjectException();
-  return Lookup<Control>(*window, name);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 fw::Ref<fw::Listbox> Window1::ListBox1() {
-  return Accessor<fw::Listbox>(this, "ListBox1");
+  return Lookup<fw::Listbox>(*this, "ListBox1");
 }
 fw::Ref<fw::TextArea> Window1::EditField1() {
-  return Accessor<fw::TextArea>(this, "EditField1");
+  return Lookup<fw::TextArea>(*this, "EditField1");
 }
 fw::Ref<fw::Label> Window1::StaticText1() {
-  return Accessor<fw::Label>(this, "StaticText1");
+  return Lookup<fw::Label>(*this, "StaticText1");
 }
 fw::Ref<fw::Label> Window1::StaticText2() {
-  return Accessor<fw::Label>(this, "StaticText2");
+  return Lookup<fw::Label>(*this, "StaticText2");
 }
 fw::Ref<fw::PushButton> Window1::PushButton1() {
-  return Accessor<fw::PushButton>(this, "PushButton1");
+  return Lookup<fw::PushButton>(*this, "PushButton1");
 }
 fw::Ref<fw::Label> Window1::StaticText3() {
-  return Accessor<fw::Label>(this, "StaticText3");
+  return Lookup<fw::Label>(*this, "StaticText3");
 }
 fw::Ref<fw::Label> Window1::StaticText4() {
-  return Accessor<fw::Label>(this, "StaticText4");
+  return Lookup<fw::Label>(*this, "StaticText4");
 }
 fw::Ref<fw::PopupMenu> Window1::PopupMenu1() {
-  return Accessor<fw::PopupMenu>(this, "PopupMenu1");
+  return Lookup<fw::PopupMenu>(*this, "PopupMenu1");
 }
 fw::Ref<fw::Canvas> Window1::Canvas1() {
-  return Accessor<fw::Canvas>(this, "Canvas1");
+  return Lookup<fw::Canvas>(*this, "Canvas1");
 }
 
 }  // namespace kestrava

@@ -36,6 +36,7 @@ fw::Ref<Window1> Window1::Self() {
 const fw::ClassInfo& Window1::ClassRecord() {
   return fw::ClassRecordFor(kClassName, &fw::Window::ClassRecord(), [](fw::ClassInfo& info) {
     info.SetInstanceInitializer(&InitProperties);
+    info.SetIsEventImplemented(&Window1::IsEventImplemented);
     info.BindEvent(QStringLiteral("_Layout"), &Window1::_Layout);
     info.BindEvent(QStringLiteral("CreateControls"), &Window1::CreateControls);
     info.BindEvent(QStringLiteral("AddMenuHandlers"), &Window1::AddMenuHandlers);

@@ -14,6 +14,7 @@
 #include "framework/controls/push_button.h"
 #include "framework/controls/text_area.h"
 #include "framework/menus/menu_item.h"
+#include "framework/runtime/exceptions.h"
 #include "framework/windows/window.h"
 
 namespace kestrava {
@@ -77,6 +78,14 @@ class Window1 : public fw::Window {
  private:
   fw::Ref<Window1> Self();
 };
+
+// Runs `accessor` on a window that may be none: none raises NilObjectException, the
+// accessors' first step, which a member called on a window cannot take.
+template <class R>
+R Access(const fw::Ref<Window1>& window, R (Window1::*accessor)()) {
+  if (!window) fw::RaiseNilObjectException();
+  return ((*window).*accessor)();
+}
 
 // The default window, created and opened when none is open.
 fw::Ref<Window1> Window1Instance();

@@ -1,6 +1,7 @@
 #include "framework/controls/listbox.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,15 +9,14 @@
 #include <QTableWidget>
 #include <limits>
 
+#include "framework/controls/first_line_only.h"
 #include "framework/controls/property_setters.h"
+#include "framework/controls/takes_return.h"
 #include "framework/runtime/gui_thread.h"
 
 namespace fw {
 
 namespace {
-
-// A widget that keeps Return for itself: the window's default button leaves it alone.
-constexpr char kTakesReturn[] = "kestravaTakesReturn";
 
 bool IsEditable(std::int64_t cellType) {
   return cellType == Listbox::kTextField;
@@ -69,7 +69,9 @@ class Listbox::View : public QTableWidget {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override {
-    const QModelIndex index = indexAt(event->position().toPoint());
+    // The click handler may change the table: the index follows its cell, or becomes
+    // invalid when the cell is gone.
+    const QPersistentModelIndex index(indexAt(event->position().toPoint()));
     if (index.isValid()) {
       if (auto owner = owner_.lock()) {
         const QRect cell = visualRect(index);
@@ -92,15 +94,22 @@ class Listbox::View : public QTableWidget {
   }
 
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+    // Tab and Shift+Tab in an editor leave the table for the next or previous control
+    // instead of opening the neighbouring cell.
+    const bool next = hint == QAbstractItemDelegate::EditNextItem;
+    const bool previous = hint == QAbstractItemDelegate::EditPreviousItem;
+    if (next || previous) hint = QAbstractItemDelegate::NoHint;
     // The delegate commits before it closes, so the cell holds the edited text by now.
     const QPersistentModelIndex closed = editing;
     editing = QPersistentModelIndex();
     QTableWidget::closeEditor(editor, hint);
-    if (!closed.isValid()) return;
-    if (auto owner = owner_.lock()) {
-      owner->RaiseEvent(ControlEvent::kListboxCellLostFocus, owner->Self(),
-                        std::int64_t(closed.row()), std::int64_t(closed.column()));
+    if (closed.isValid()) {
+      if (auto owner = owner_.lock()) {
+        owner->RaiseEvent(ControlEvent::kListboxCellLostFocus, owner->Self(),
+                          std::int64_t(closed.row()), std::int64_t(closed.column()));
+      }
     }
+    if ((next || previous) && hasFocus()) focusNextPrevChild(next);
   }
 
  private:
@@ -115,11 +124,12 @@ class Listbox::CellDelegate : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    editor->setProperty(kTakesReturn, true);
+    internal::SetTakesReturn(editor, true);
     view_->editing = QPersistentModelIndex(index);
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
       // A cell holds text of any length: the line edit would cut it at 32767 characters.
       line->setMaxLength(std::numeric_limits<int>::max());
+      line->setValidator(new internal::FirstLineOnly(line));
       line->setAlignment(Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) &
                          Qt::AlignHorizontal_Mask);
       const std::int64_t row = index.row();
@@ -132,6 +142,19 @@ class Listbox::CellDelegate : public QStyledItemDelegate {
       });
     }
     return editor;
+  }
+
+  bool eventFilter(QObject* object, QEvent* event) override {
+    // Shift+Tab reaches an editor as Backtab from most keyboards and as Tab with Shift
+    // from some: both go back, as everywhere else in the window.
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier)) {
+        QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, key->modifiers(), key->text());
+        return QStyledItemDelegate::eventFilter(object, &back);
+      }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
   }
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -177,7 +200,8 @@ QWidget* Listbox::CreateWidget(QWidget* parent) {
   view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                         QAbstractItemView::AnyKeyPressed);
   view->setWordWrap(false);
-  view->setTabKeyNavigation(true);
+  // Tab leaves the table for the next control, as in any form; arrows move between cells.
+  view->setTabKeyNavigation(false);
   QObject::connect(view, &QTableWidget::itemSelectionChanged, view,
                    [owner = std::weak_ptr<Listbox>(self)] {
                      if (auto listbox = owner.lock()) {

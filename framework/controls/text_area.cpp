@@ -1,6 +1,8 @@
 #include "framework/controls/text_area.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -8,13 +10,13 @@
 #include <QTextOption>
 
 #include "framework/controls/property_setters.h"
+#include "framework/controls/takes_return.h"
 #include "framework/runtime/gui_thread.h"
 
 namespace fw {
 
 namespace {
 
-constexpr char kTakesReturn[] = "kestravaTakesReturn";
 const QChar kParagraph(QChar::ParagraphSeparator);
 
 // The editor knows lines only as paragraphs: each line end of the text (CR LF, CR, LF
@@ -94,7 +96,7 @@ class TextArea::Editor : public QPlainTextEdit {
 
 QWidget* TextArea::CreateWidget(QWidget* parent) {
   auto* editor = new Editor(parent);
-  editor->setProperty(kTakesReturn, true);
+  internal::SetTakesReturn(editor, true);
   editor->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QObject::connect(
@@ -155,7 +157,8 @@ String TextArea::Text() const {
 void TextArea::SetText(const String& text) {
   RequireGuiThread();
   Editor* editor = TextEditor();
-  settingText_ = true;
+  // The editor's change signal must not take the program's text for the user's edit.
+  const QScopedValueRollback<bool> setting(settingText_, true);
   if (text.size() > text_.size() && text.startsWith(text_)) {
     // Only the new tail goes to the editor. A CR LF split across the two parts is one
     // line end, which the editor already shows for the CR.
@@ -169,7 +172,6 @@ void TextArea::SetText(const String& text) {
     UpdateWrapping(HasLongLine(text, 0));
     editor->setPlainText(ForEditor(text));
   }
-  settingText_ = false;
   text_ = text;
 }
 
@@ -216,7 +218,7 @@ void TextArea::SetMultiLine(bool multiLine) {
   RequireGuiThread();
   multiLine_ = multiLine;
   Editor* editor = TextEditor();
-  editor->setProperty(kTakesReturn, multiLine);
+  internal::SetTakesReturn(editor, multiLine);
   editor->setLineWrapMode(multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
@@ -246,18 +248,40 @@ void TextArea::SetAllowTabs(bool allow) {
 
 void TextArea::SetTextColor(Color color) {
   RequireGuiThread();
-  Editor* editor = TextEditor();
-  QPalette palette = editor->palette();
+  QPalette palette = TextEditor()->palette();
   palette.setColor(QPalette::Text, QColor(color.Red(), color.Green(), color.Blue()));
-  editor->setPalette(palette);
+  SetPalette(palette);
 }
 
 void TextArea::SetBackgroundColor(Color color) {
   RequireGuiThread();
-  Editor* editor = TextEditor();
-  QPalette palette = editor->palette();
+  QPalette palette = TextEditor()->palette();
   palette.setColor(QPalette::Base, QColor(color.Red(), color.Green(), color.Blue()));
-  editor->setPalette(palette);
+  SetPalette(palette);
+}
+
+bool TextArea::HideSelection() const {
+  RequireGuiThread();
+  return hideSelection_;
+}
+
+void TextArea::SetHideSelection(bool hide) {
+  RequireGuiThread();
+  hideSelection_ = hide;
+  SetPalette(TextEditor()->palette());
+}
+
+void TextArea::SetPalette(QPalette palette) {
+  // The editor draws the selection of an area without the focus in the inactive
+  // colours: a hidden selection is drawn there as plain text on the background.
+  const QPalette& source = hideSelection_ ? palette : QApplication::palette(TextEditor());
+  palette.setBrush(
+      QPalette::Inactive, QPalette::Highlight,
+      source.brush(QPalette::Inactive, hideSelection_ ? QPalette::Base : QPalette::Highlight));
+  palette.setBrush(QPalette::Inactive, QPalette::HighlightedText,
+                   source.brush(QPalette::Inactive,
+                                hideSelection_ ? QPalette::Text : QPalette::HighlightedText));
+  TextEditor()->setPalette(palette);
 }
 
 void TextArea::SetTextAlignment(std::int64_t) {
@@ -291,7 +315,8 @@ const ClassInfo& TextArea::ClassRecord() {
         Ignored(info, "UnicodeMode", PropertyType::Enum64);
         for (const char* name : {"Format", "ValidationMask"})
           Ignored(info, name, PropertyType::Text);
-        for (const char* name : {"HideSelection", "AllowStyledText", "AllowSpellChecking"}) {
+        Boolean(info, "HideSelection", &TextArea::SetHideSelection);
+        for (const char* name : {"AllowStyledText", "AllowSpellChecking"}) {
           Ignored(info, name, PropertyType::Boolean);
         }
         for (const char* name : {"LineHeight", "LineSpacing"}) {

@@ -5,6 +5,7 @@
 // long the text grows. ScrollPosition counts lines of text, not wrapped screen lines.
 #pragma once
 
+#include <QPalette>
 #include <cstdint>
 
 #include "framework/controls/control.h"
@@ -43,6 +44,9 @@ class TextArea : public RectControl {
   void SetTextColor(Color color);
   void SetBackgroundColor(Color color);
   void SetTextAlignment(std::int64_t alignment);
+  // Whether the selection is hidden while the area has no keyboard focus.
+  bool HideSelection() const;
+  void SetHideSelection(bool hide);
 
   static const ClassInfo& ClassRecord();
   const ClassInfo& Class() const override { return ClassRecord(); }
@@ -59,11 +63,14 @@ class TextArea : public RectControl {
   void TakeUserEdit(int position, int charsRemoved, int charsAdded);
   // Wraps anywhere while the text has a line too long to wrap at word boundaries.
   void UpdateWrapping(bool longLine);
+  // Gives the editor `palette`, with the selection's colours that HideSelection asks for.
+  void SetPalette(QPalette palette);
 
   String text_;
   bool multiLine_ = true;
   bool settingText_ = false;
   bool wrapsAnywhere_ = false;
+  bool hideSelection_ = false;
 };
 
 }  // namespace fw

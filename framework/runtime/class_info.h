@@ -65,6 +65,13 @@ class ClassInfo {
   bool BindsEvent(const String& name) const;
   const std::any* FindBoundEvent(const String& name) const;
 
+  // The class's own answer to whether it implements an event, registered under the
+  // name IsEventImplemented; RuntimeIsEventImplemented asks it.
+  using EventQuery = std::function<bool(Object&, const String&)>;
+  template <class C>
+  void SetIsEventImplemented(bool (C::*method)(const String&));
+  const EventQuery* FindIsEventImplemented() const;
+
   void SetInstanceInitializer(std::function<void(Object&)> initializer);
   // Runs the per-instance initialisers of the base classes first, then this one's.
   void InitializeInstance(Object& object) const;
@@ -76,6 +83,7 @@ class ClassInfo {
   std::vector<PropertyInfo> properties_;
   std::vector<EventDeclaration> declaredEvents_;
   std::vector<std::pair<String, std::any>> boundEvents_;
+  EventQuery isEventImplemented_;
   std::function<void(Object&)> instanceInitializer_;
 };
 
@@ -95,6 +103,10 @@ void RuntimePerformInitializers(std::span<const ClassInitializer> programInitial
 // Whether the registered class `className` binds a handler to the named event.
 bool RuntimeUserIsEventHandled(const Object& object, const String& className,
                                const String& eventName);
+
+// Asks the IsEventImplemented that `object`'s class (or its nearest base) registered
+// whether it implements the named event; a class chain without one answers false.
+bool RuntimeIsEventImplemented(Object& object, const String& eventName);
 
 // The variant alternative that a property of the given type decodes to.
 constexpr std::size_t PropertyValueIndex(PropertyType type) {
@@ -142,6 +154,13 @@ void ClassInfo::BindEvent(String name, void (C::*method)(A...)) {
     (static_cast<C&>(self).*method)(args...);
   };
   boundEvents_.emplace_back(std::move(name), std::any(std::move(call)));
+}
+
+template <class C>
+void ClassInfo::SetIsEventImplemented(bool (C::*method)(const String&)) {
+  isEventImplemented_ = [method](Object& self, const String& eventName) {
+    return (static_cast<C&>(self).*method)(eventName);
+  };
 }
 
 }  // namespace fw

@@ -61,6 +61,18 @@ const std::any* ClassInfo::FindBoundEvent(const String& name) const {
   return nullptr;
 }
 
+const ClassInfo::EventQuery* ClassInfo::FindIsEventImplemented() const {
+  for (const ClassInfo* c = this; c != nullptr; c = c->base_) {
+    if (c->isEventImplemented_) return &c->isEventImplemented_;
+  }
+  return nullptr;
+}
+
+bool RuntimeIsEventImplemented(Object& object, const String& eventName) {
+  const ClassInfo::EventQuery* query = object.Class().FindIsEventImplemented();
+  return query != nullptr && (*query)(object, eventName);
+}
+
 void ClassInfo::SetInstanceInitializer(std::function<void(Object&)> initializer) {
   instanceInitializer_ = std::move(initializer);
 }

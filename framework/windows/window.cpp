@@ -2,26 +2,24 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFileInfo>
 #include <QIcon>
-#include <QKeyEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
-#include <QVBoxLayout>
+#include <QThread>
 #include <algorithm>
 
 #include "framework/controls/property_setters.h"
 #include "framework/controls/push_button.h"
 #include "framework/runtime/bound_events.h"
 #include "framework/runtime/exceptions.h"
+#include "framework/windows/window_frame.h"
 
 namespace fw {
 
 namespace {
 
-constexpr char kTakesReturn[] = "kestravaTakesReturn";
 const char kMenuHandlerSignature[] = "(  ) as Boolean";
 
 // The runtime holds every open window until it closes.
@@ -38,122 +36,16 @@ String WithoutSpaces(const String& text) {
   return result;
 }
 
-struct MenuEntry {
-  QAction* action;
-  Ref<MenuItem> item;
-  bool isMenu;
-};
-
 }  // namespace
-
-// The top-level Qt widget of a window: the menu bar above the content area. It hands
-// the window its close, the Return key for the default button and the menu shortcuts.
-class Window::Frame : public QWidget {
- public:
-  explicit Frame(Window* owner) : owner_(owner) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    menuBar = new QMenuBar(this);
-    menuBar->setNativeMenuBar(false);
-    layout->setMenuBar(menuBar);
-    content = new QWidget(this);
-    layout->addWidget(content);
-    shortcuts = new ShortcutFilter(this);
-    qApp->installEventFilter(shortcuts);
-  }
-
-  // The window is gone; the widget only waits for its deletion.
-  void Detach() {
-    owner_ = nullptr;
-    qApp->removeEventFilter(shortcuts);
-  }
-  bool InEvent() const { return depth_ > 0; }
-
-  QMenuBar* menuBar;
-  QWidget* content;
-  std::vector<MenuEntry> entries;
-
- protected:
-  bool event(QEvent* e) override {
-    // The event may delete the frame (a deferred delete after a close from inside one
-    // of its own events): touch nothing of it afterwards unless it is still alive.
-    QPointer<Frame> alive(this);
-    ++depth_;
-    const bool result = QWidget::event(e);
-    if (alive) --depth_;
-    return result;
-  }
-
-  void closeEvent(QCloseEvent* e) override {
-    e->accept();
-    if (owner_ != nullptr) owner_->Closed();
-  }
-
-  void keyPressEvent(QKeyEvent* e) override {
-    const bool isReturn = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    const auto modifiers = e->modifiers() & ~Qt::KeypadModifier;
-    if (isReturn && modifiers == Qt::NoModifier && owner_ != nullptr && !FocusTakesReturn() &&
-        owner_->PressDefaultButton()) {
-      e->accept();
-      return;
-    }
-    QWidget::keyPressEvent(e);
-  }
-
- private:
-  // A menu shortcut of this window wins over a text widget's own use of the key:
-  // Control+C runs the window's copy handler wherever the focus is.
-  class ShortcutFilter : public QObject {
-   public:
-    explicit ShortcutFilter(Frame* frame) : QObject(frame), frame_(frame) {}
-
-    bool eventFilter(QObject* watched, QEvent* e) override {
-      if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress) return false;
-      auto* widget = qobject_cast<QWidget*>(watched);
-      if (widget == nullptr || widget->window() != frame_ || frame_->owner_ == nullptr) {
-        return false;
-      }
-      const auto* key = static_cast<QKeyEvent*>(e);
-      const QKeySequence pressed(key->keyCombination());
-      for (const MenuEntry& entry : frame_->entries) {
-        QAction* action = entry.action;
-        if (entry.isMenu || action->shortcut().isEmpty() || action->shortcut() != pressed ||
-            !action->isEnabled() || !action->isVisible()) {
-          continue;
-        }
-        // Taking the override makes Qt deliver the key as a key press, which runs the
-        // action here instead of in the focused widget.
-        if (e->type() == QEvent::KeyPress) action->trigger();
-        e->accept();
-        return true;
-      }
-      return false;
-    }
-
-   private:
-    Frame* frame_;
-  };
-
-  bool FocusTakesReturn() const {
-    for (QWidget* w = QApplication::focusWidget(); w != nullptr && w != this;
-         w = w->parentWidget()) {
-      if (w->property(kTakesReturn).toBool()) return true;
-    }
-    return false;
-  }
-
-  Window* owner_;
-  int depth_ = 0;
-  ShortcutFilter* shortcuts;
-};
 
 void Window::DestroyFrame(Frame* frame) {
   // Once Qt has gone, so have its widgets: the frame must not be touched.
   if (frame == nullptr || QCoreApplication::instance() == nullptr) return;
   frame->Detach();
-  // A window closed from inside one of its own events is deleted once that returns.
-  if (frame->InEvent()) {
+  // A window may be released from inside an event of any widget in it, which would go
+  // on under that event: while events are delivered the frame goes once they return.
+  // After the event loop has ended, nothing is under way and it goes at once.
+  if (frame->InEvent() || QThread::currentThread()->loopLevel() > 0) {
     frame->hide();
     frame->deleteLater();
   } else {
@@ -289,6 +181,8 @@ void Window::RebuildMenuBar() {
     }
     if (item->Count() > 0) {
       QMenu* sub = bar != nullptr ? bar->addMenu(item->Text()) : menu->addMenu(item->Text());
+      // A separator at the top or bottom of a menu is drawn like any other.
+      sub->setSeparatorsCollapsible(false);
       QObject::connect(sub, &QMenu::aboutToShow, sub, [weak] {
         if (auto window = weak.lock()) window->UpdateMenuStates();
       });
@@ -487,16 +381,24 @@ bool Window::PressDefaultButton() {
 }
 
 void Window::ApplyTabOrder() {
+  // Qt skips a pair in which one widget takes no focus, so only the controls that take
+  // it by Tab are chained; labels and the like between them would break the chain.
   std::vector<std::pair<std::int64_t, QWidget*>> order;
   for (const auto& [name, control] : controls_) {
     auto rect = std::dynamic_pointer_cast<RectControl>(control);
-    if (rect) order.emplace_back(rect->TabIndex(), control->_Widget());
+    if (!rect) continue;
+    QWidget* widget = control->_Widget();
+    if ((widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+      order.emplace_back(rect->TabIndex(), widget);
+    }
   }
   std::stable_sort(order.begin(), order.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t i = 1; i < order.size(); ++i) {
     QWidget::setTabOrder(order[i - 1].second, order[i].second);
   }
+  // The window opens with the focus on the first control of the order.
+  if (!order.empty()) order.front().second->setFocus(Qt::TabFocusReason);
 }
 
 void Window::Closed() {
