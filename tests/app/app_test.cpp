@@ -29,6 +29,8 @@ TEST_F(AppTest, AnswersEventQueryFromItsRegistration) {
       {"", false},
   };
   for (const auto& [event, implemented] : cases) {
+    EXPECT_EQ(fw::RuntimeIsEventImplemented(*app, QString::fromLatin1(event)), implemented)
+        << event;
     EXPECT_EQ(app->IsEventImplemented(QString::fromLatin1(event)), implemented) << event;
   }
 }

@@ -2,6 +2,8 @@
 // result text goes to the clipboard wherever the focus is, and Clear empties the area.
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include "program_fixture.h"
@@ -148,6 +150,34 @@ TEST_F(EditMenuTest, ClearEmptiesTheAreaAndKeepsEverythingElse) {
   Calculate(1);
   EXPECT_EQ(ResultText().count(QStringLiteral("play =")), 1);
   EXPECT_TRUE(ResultText().startsWith(QStringLiteral("16  (0.4064 mm)")));
+}
+
+// The open Edit menu as Qt draws it: a separator line above Clear and one below Copy.
+// Qt gives an action that it does not draw no place in the menu.
+TEST_F(EditMenuTest, TheOpenEditMenuDrawsBothSeparators) {
+  auto* bar = Frame()->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  QMenu* menu = nullptr;
+  for (QAction* action : bar->actions()) {
+    if (action->text() == QStringLiteral("&Edit")) menu = action->menu();
+  }
+  ASSERT_NE(menu, nullptr);
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                    bar->actionGeometry(menu->menuAction()).center());
+  ASSERT_TRUE(WaitUntil([menu] { return menu->isVisible(); })) << "the menu did not open";
+
+  std::vector<std::string> drawn;
+  int lastBottom = -1;
+  for (QAction* action : menu->actions()) {
+    const QRect place = menu->actionGeometry(action);
+    if (!action->isVisible() || place.isEmpty()) continue;
+    EXPECT_GT(place.top(), lastBottom) << "drawn out of order";
+    lastBottom = place.bottom();
+    drawn.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+  }
+  menu->close();
+  EXPECT_EQ(drawn,
+            (std::vector<std::string>{"-", "Clear result window", "&Copy result window", "-"}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest-spi.h>
 
 #include "app/menu_bar1.h"
+#include "framework/runtime/class_info.h"
 #include "framework/runtime/exceptions.h"
 #include "program_fixture.h"
 #include "window/wire_in_slot_picture.h"
@@ -30,9 +31,11 @@ struct EventAnswer {
 
 class EventQueryTest : public ProgramTest, public ::testing::WithParamInterface<EventAnswer> {};
 
+// The framework asks through the class's registration; the method answers the same.
 TEST_P(EventQueryTest, AnswersForTheEventsTheClassBinds) {
-  EXPECT_EQ(window->IsEventImplemented(QString::fromLatin1(GetParam().event)),
-            GetParam().implemented);
+  const QString event = QString::fromLatin1(GetParam().event);
+  EXPECT_EQ(fw::RuntimeIsEventImplemented(*window, event), GetParam().implemented);
+  EXPECT_EQ(window->IsEventImplemented(event), GetParam().implemented);
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, EventQueryTest,
@@ -95,6 +98,19 @@ TEST_F(WindowMembersTest, MenuAccessorOnAWindowWithoutMenuBarRaisesNilObjectExce
   EXPECT_THROW(window->FileQuit(), fw::NilObjectException);
   EXPECT_THROW(window->EditMenu(), fw::NilObjectException);
   EXPECT_THROW(window->UntitledMenu0(), fw::NilObjectException);
+}
+
+// Every accessor reached through a window that is none raises, for control and menu
+// item alike.
+TEST_F(WindowMembersTest, AccessorsOnNoWindowRaiseNilObjectException) {
+  const fw::Ref<Window1> none;
+  EXPECT_THROW(Access(none, &Window1::ListBox1), fw::NilObjectException);
+  EXPECT_THROW(Access(none, &Window1::EditField1), fw::NilObjectException);
+  EXPECT_THROW(Access(none, &Window1::StaticText3), fw::NilObjectException);
+  EXPECT_THROW(Access(none, &Window1::Canvas1), fw::NilObjectException);
+  EXPECT_THROW(Access(none, &Window1::EditCopy), fw::NilObjectException);
+  EXPECT_THROW(Access(none, &Window1::FileQuit), fw::NilObjectException);
+  EXPECT_EQ(Access(window, &Window1::ListBox1), window->ListBox1());
 }
 
 TEST_F(WindowMembersTest, IllustrationLoadsAt168By122AndIsKept) {

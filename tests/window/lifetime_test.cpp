@@ -1,0 +1,115 @@
+// Lifetimes that must hold however a handler behaves: a window released from inside an
+// event of one of its controls keeps its widgets until that event has returned, a click
+// handler that changes the table leaves no stale cell behind, and an exception while a
+// text area's text is set leaves the user's edits taken.
+#include <QEventLoop>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTimer>
+#include <stdexcept>
+
+#include "gui_fixture.h"
+
+namespace fw::testing {
+namespace {
+
+using LifetimeTest = GuiTest;
+
+using CellClickHandler =
+    std::function<bool(Ref<Listbox>, std::int64_t, std::int64_t, std::int64_t, std::int64_t)>;
+
+void OnCellClick(const Ref<Listbox>& table, CellClickHandler handler) {
+  RuntimeAddEventHandler(
+      table, ControlEvent::kListboxCellClick,
+      RuntimeCreateDelegate(std::move(handler),
+                            QStringLiteral("( Listbox, Integer, Integer, Integer, Integer ) as "
+                                           "Boolean"),
+                            1));
+}
+
+void ClickCell(QTableWidget* table, int row, int column) {
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                    table->visualRect(table->model()->index(row, column)).center());
+}
+
+// Runs `work` inside a running event loop, as the program's handlers run.
+void InEventLoop(const std::function<void()>& work) {
+  QEventLoop loop;
+  QTimer::singleShot(0, &loop, [&] {
+    work();
+    loop.quit();
+  });
+  loop.exec();
+}
+
+TEST_F(LifetimeTest, WindowReleasedInAControlsEventKeepsItsWidgetsUntilTheEventReturns) {
+  Ref<TestWindow> window = Open();
+  auto* table = static_cast<QTableWidget*>(window->Table()->_Widget());
+  QPointer<QWidget> frame = window->_ContentArea()->window();
+  QPointer<QWidget> view = table;
+  bool ran = false;
+  OnCellClick(window->Table(),
+              [&](Ref<Listbox>, std::int64_t, std::int64_t, std::int64_t, std::int64_t) {
+                // The window closes and loses its last holder while the table handles the click.
+                window->Close();
+                window.reset();
+                ran = true;
+                EXPECT_TRUE(view) << "the table was deleted under its own event";
+                return false;
+              });
+  InEventLoop([&] { ClickCell(table, 0, 0); });
+  ASSERT_TRUE(ran);
+  EXPECT_TRUE(frame.isNull() || !frame->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(frame.isNull()) << "the frame outlived its window";
+}
+
+TEST_F(LifetimeTest, ClickHandlerThatRemovesTheClickedRowLeavesNoStaleCell) {
+  Ref<TestWindow> window = Open([](TestWindow& w) {
+    RuntimeAddEventHandler(
+        w.Table(), ControlEvent::kOpen,
+        RuntimeCreateDelegate(std::function<void(Ref<Listbox>)>([](Ref<Listbox> box) {
+                                box->SetColumnType(1, Listbox::kTextField);
+                              }),
+                              QStringLiteral("( Listbox )"), 1));
+  });
+  auto* table = static_cast<QTableWidget*>(window->Table()->_Widget());
+  OnCellClick(window->Table(), [](Ref<Listbox> box, std::int64_t, std::int64_t, std::int64_t,
+                                  std::int64_t) {
+    box->SetInitialValue(QStringLiteral("Wire height\t16\r\nWire breadth\t22\r\nCorner radius\t2"));
+    return false;
+  });
+  static QStringList warnings;
+  warnings.clear();
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type != QtDebugMsg && type != QtInfoMsg) warnings << text;
+      });
+  ClickCell(table, 3, 1);
+  qInstallMessageHandler(previous);
+  EXPECT_EQ(window->Table()->RowCount(), 3);
+  EXPECT_FALSE(window->Table()->IsEditing()) << "an editor opened on a cell that was not clicked";
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(LifetimeTest, ExceptionWhileTheTextIsSetLeavesTheUsersEditsTaken) {
+  Ref<TestWindow> window = Open();
+  Ref<TextArea> area = window->Result();
+  auto* editor = static_cast<QPlainTextEdit*>(area->_Widget());
+  area->SetText(QStringLiteral("first\r\n"));
+  // Something else that follows the editor's lines fails once the program's text is in.
+  const auto failing = QObject::connect(editor->document(), &QTextDocument::blockCountChanged,
+                                        [] { throw std::runtime_error("observer failed"); });
+  EXPECT_THROW(area->SetText(QStringLiteral("first\r\nsecond\r\n")), std::runtime_error);
+  QObject::disconnect(failing);
+
+  editor->setFocus();
+  ASSERT_TRUE(WaitFor([editor] { return editor->hasFocus(); }));
+  QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(editor, QStringLiteral("typed"));
+  EXPECT_TRUE(area->Text().endsWith(QStringLiteral("typed"))) << area->Text().toStdString();
+}
+
+}  // namespace
+}  // namespace fw::testing
