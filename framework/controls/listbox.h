@@ -1,8 +1,10 @@
 // Listbox: a table of text cells addressed by row and column (both from 0), shown by a
 // Qt table view without heading or scroll bars and with grid lines drawn in the styles
 // that the design-time settings choose. Cells of a column of type CellType::kTextField
-// are edited in place; the user's edits raise the cell events, a program's SetCell
-// raises none.
+// are edited in place, in a one-line editor that takes only the first line of a paste;
+// the user's edits raise the cell events, a program's SetCell raises none. Arrow keys
+// move between cells; Tab and Shift+Tab, in an editor too, leave the table for the
+// window's next or previous control.
 //
 // Events and their handler types:
 //   Open (2)            void(Ref<Listbox>)                                   "( Listbox )"

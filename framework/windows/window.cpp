@@ -397,8 +397,6 @@ void Window::ApplyTabOrder() {
   for (std::size_t i = 1; i < order.size(); ++i) {
     QWidget::setTabOrder(order[i - 1].second, order[i].second);
   }
-  // The window opens with the focus on the first control of the order.
-  if (!order.empty()) order.front().second->setFocus(Qt::TabFocusReason);
 }
 
 void Window::Closed() {

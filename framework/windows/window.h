@@ -5,6 +5,7 @@
 // this order: `_Layout`, `CreateControls`, then each control's Open in the order the
 // controls were added, `AddMenuHandlers` (argument: the window as Ref<Object>), then the
 // window is shown and `Open` is raised. An exception from these passes to the caller.
+// Tab visits the controls that take the focus in the order of their TabIndex.
 // Bound methods take their arguments by value: `void AddMenuHandlers(Ref<fw::Object>)`.
 //
 // The runtime holds every open window; closing one releases it. Every public member

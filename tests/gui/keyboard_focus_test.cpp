@@ -69,7 +69,7 @@ class TabFromEditorTest : public KeyboardFocusTest,
                           public ::testing::WithParamInterface<TabFromEditor> {};
 
 // Tab in an open editor commits the text, runs the cell's lost-focus handling (the
-// comma repair) and moves on to the neighbouring control, opening no other cell.
+// comma repair) and moves on to the neighbouring control, leaving the table's cell.
 TEST_P(TabFromEditorTest, CommitsRepairsAndMovesOn) {
   TypeIntoValueCell(1, QStringLiteral("2,5"));
   ASSERT_FALSE(HasFatalFailure());
@@ -80,6 +80,8 @@ TEST_P(TabFromEditorTest, CommitsRepairsAndMovesOn) {
   EXPECT_TRUE(WaitUntil([expected] { return QApplication::focusWidget() == expected; }, 1000))
       << "the focus is on the " << NameOf(QApplication::focusWidget(), TabOrder());
   EXPECT_FALSE(window->ListBox1()->IsEditing());
+  // Leaving the table keeps its current cell: Tab does not step to a neighbouring cell.
+  EXPECT_EQ(Table()->currentIndex(), Table()->model()->index(1, 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, TabFromEditorTest,
