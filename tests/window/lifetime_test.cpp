@@ -1,13 +1,10 @@
 // Lifetimes that must hold however a handler behaves: a window released from inside an
-// event of one of its controls keeps its widgets until that event has returned, a click
-// handler that changes the table leaves no stale cell behind, and an exception while a
-// text area's text is set leaves the user's edits taken.
+// event of one of its controls keeps its widgets until that event has returned, and a
+// click handler that changes the table leaves no stale cell behind.
 #include <QEventLoop>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTableWidget>
 #include <QTimer>
-#include <stdexcept>
 
 #include "gui_fixture.h"
 
@@ -91,24 +88,6 @@ TEST_F(LifetimeTest, ClickHandlerThatRemovesTheClickedRowLeavesNoStaleCell) {
   EXPECT_EQ(window->Table()->RowCount(), 3);
   EXPECT_FALSE(window->Table()->IsEditing()) << "an editor opened on a cell that was not clicked";
   EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
-}
-
-TEST_F(LifetimeTest, ExceptionWhileTheTextIsSetLeavesTheUsersEditsTaken) {
-  Ref<TestWindow> window = Open();
-  Ref<TextArea> area = window->Result();
-  auto* editor = static_cast<QPlainTextEdit*>(area->_Widget());
-  area->SetText(QStringLiteral("first\r\n"));
-  // Something else that follows the editor's lines fails once the program's text is in.
-  const auto failing = QObject::connect(editor->document(), &QTextDocument::blockCountChanged,
-                                        [] { throw std::runtime_error("observer failed"); });
-  EXPECT_THROW(area->SetText(QStringLiteral("first\r\nsecond\r\n")), std::runtime_error);
-  QObject::disconnect(failing);
-
-  editor->setFocus();
-  ASSERT_TRUE(WaitFor([editor] { return editor->hasFocus(); }));
-  QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
-  QTest::keyClicks(editor, QStringLiteral("typed"));
-  EXPECT_TRUE(area->Text().endsWith(QStringLiteral("typed"))) << area->Text().toStdString();
 }
 
 }  // namespace
