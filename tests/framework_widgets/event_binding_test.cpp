@@ -1,6 +1,6 @@
 #include <QComboBox>
 
-#include "gui_fixture.h"
+#include "test_window.h"
 
 namespace fw::testing {
 namespace {
@@ -74,7 +74,7 @@ TEST_F(GuiTest, PopupChangeComesForEveryUserChoiceAndNeverForTheProgramsSelectio
   emit box->activated(1);  // the user picks the row already selected
   EXPECT_EQ(changes, 1);
   popup->SetFocus();
-  ASSERT_TRUE(WaitFor([&] { return box->hasFocus(); }));
+  ASSERT_TRUE(WaitUntil([&] { return box->hasFocus(); }));
   QTest::keyClick(box, Qt::Key_Up);
   EXPECT_EQ(changes, 2);
   EXPECT_EQ(popup->SelectedRowIndex(), 0);

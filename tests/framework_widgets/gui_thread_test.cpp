@@ -1,7 +1,7 @@
 #include <thread>
 
 #include "framework/windows/clipboard.h"
-#include "gui_fixture.h"
+#include "test_window.h"
 
 namespace fw::testing {
 namespace {

@@ -2,7 +2,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
-#include "gui_fixture.h"
+#include "test_window.h"
 
 namespace fw::testing {
 namespace {
@@ -22,6 +22,7 @@ void PrintTo(const CellEvent& e, std::ostream* os) {
 class ListboxTest : public GuiTest {
  protected:
   void SetUp() override {
+    GuiTest::SetUp();
     window = Open([this](TestWindow& w) {
       auto table = w.Table();
       auto cell = [this](const char* name) {
@@ -81,7 +82,7 @@ TEST_F(ListboxTest, InitialValueFillsRowsAndColumnsWithoutHeadingOrScrollBars) {
 
 TEST_F(ListboxTest, ClickStartsTheEditorAndUserTypingRaisesTextChangeForEveryChange) {
   ClickCell(2, 1);
-  ASSERT_TRUE(WaitFor([&] { return Editor() != nullptr; }));
+  ASSERT_TRUE(WaitUntil([&] { return Editor() != nullptr; }));
   Editor()->selectAll();
   QTest::keyClicks(Editor(), "1,5");
   ASSERT_EQ(events.size(), 4u);
@@ -91,7 +92,7 @@ TEST_F(ListboxTest, ClickStartsTheEditorAndUserTypingRaisesTextChangeForEveryCha
   EXPECT_EQ(events[3].column, 1);
   // Return commits; the cell holds the edited text when CellLostFocus comes.
   QTest::keyClick(Editor(), Qt::Key_Return);
-  ASSERT_TRUE(WaitFor([&] { return events.size() == 5; }));
+  ASSERT_TRUE(WaitUntil([&] { return events.size() == 5; }));
   EXPECT_EQ(events[4], (CellEvent{"LostFocus", 2, 1, "1,5"}));
   EXPECT_EQ(window->Table()->Cell(2, 1), QStringLiteral("1,5"));
 }
@@ -100,38 +101,40 @@ TEST_F(ListboxTest, ProgramWritesRaiseNoCellEvent) {
   window->Table()->SetCell(2, 0, QStringLiteral("Diagonal"));
   window->Table()->SetCell(3, 1, QStringLiteral("###"));
   window->Table()->Refresh(true);
-  QTest::qWait(20);
+  WaitUntilQueueIsEmpty();
   EXPECT_TRUE(events.empty());
   EXPECT_EQ(window->Table()->Cell(2, 0), QStringLiteral("Diagonal"));
 }
 
 TEST_F(ListboxTest, LeavingTheEditorForAnotherControlCommitsBeforeLostFocus) {
   ClickCell(0, 1);
-  ASSERT_TRUE(WaitFor([&] { return Editor() != nullptr; }));
+  ASSERT_TRUE(WaitUntil([&] { return Editor() != nullptr; }));
   Editor()->selectAll();
   QTest::keyClicks(Editor(), ",5");
   QTest::mouseClick(window->Button()->_Widget(), Qt::LeftButton);
-  ASSERT_TRUE(WaitFor([&] { return !events.empty() && events.back().name == "LostFocus"; }));
+  ASSERT_TRUE(WaitUntil([&] { return !events.empty() && events.back().name == "LostFocus"; }));
   EXPECT_EQ(events.back(), (CellEvent{"LostFocus", 0, 1, ",5"}));
 }
 
 TEST_F(ListboxTest, TabMovesOnAndCommitsTheCellItLeaves) {
   ClickCell(0, 1);
-  ASSERT_TRUE(WaitFor([&] { return Editor() != nullptr; }));
+  ASSERT_TRUE(WaitUntil([&] { return Editor() != nullptr; }));
   Editor()->selectAll();
   QTest::keyClicks(Editor(), "7");
   QTest::keyClick(Editor(), Qt::Key_Tab);
-  ASSERT_TRUE(WaitFor([&] { return !events.empty() && events.back().name == "LostFocus"; }));
+  ASSERT_TRUE(WaitUntil([&] { return !events.empty() && events.back().name == "LostFocus"; }));
   EXPECT_EQ(events.back(), (CellEvent{"LostFocus", 0, 1, "7"}));
 }
 
 TEST_F(ListboxTest, LabelCellsStayReadOnlyAndATrueClickResultStopsTheEditor) {
   ClickCell(1, 0);
-  QTest::qWait(20);
+  ASSERT_TRUE(WaitUntil([&] { return !events.empty() && events.back().name == "Click"; }));
+  WaitUntilQueueIsEmpty();
   EXPECT_EQ(Editor(), nullptr);
   swallowClicks = true;
   ClickCell(1, 1);
-  QTest::qWait(20);
+  ASSERT_TRUE(WaitUntil([&] { return events.back().row == 1 && events.back().column == 1; }));
+  WaitUntilQueueIsEmpty();
   EXPECT_EQ(Editor(), nullptr);
   EXPECT_EQ(events.back(), (CellEvent{"Click", 1, 1, "22"}));
 }

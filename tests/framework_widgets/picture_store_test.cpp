@@ -3,7 +3,7 @@
 #include <QFile>
 
 #include "framework/windows/picture.h"
-#include "gui_fixture.h"
+#include "test_window.h"
 
 namespace fw::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <QTableWidget>
 #include <vector>
 
-#include "gui_fixture.h"
+#include "test_window.h"
 
 namespace fw::testing {
 namespace {

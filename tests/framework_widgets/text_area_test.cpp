@@ -4,7 +4,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
-#include "gui_fixture.h"
+#include "test_window.h"
 
 namespace fw::testing {
 namespace {
@@ -12,6 +12,7 @@ namespace {
 class TextAreaTest : public GuiTest {
  protected:
   void SetUp() override {
+    GuiTest::SetUp();
     window = Open();
     area = window->Result();
     editor = static_cast<QPlainTextEdit*>(area->_Widget());

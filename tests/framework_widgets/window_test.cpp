@@ -6,7 +6,7 @@
 #include <QTableWidget>
 
 #include "framework/windows/clipboard.h"
-#include "gui_fixture.h"
+#include "test_window.h"
 
 namespace fw::testing {
 namespace {
@@ -45,7 +45,7 @@ TEST_F(GuiTest, ContentAreaHasTheGivenSizeBelowTheMenuBarAndCannotBeResized) {
   window->SetMenuBar(bar);
   QWidget* content = window->_ContentArea();
   QWidget* frame = content->window();
-  ASSERT_TRUE(WaitFor([&] { return frame->height() > 300; }));
+  ASSERT_TRUE(WaitUntil([&] { return frame->height() > 300; }));
   EXPECT_EQ(content->size(), QSize(400, 300));
   EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
   const Qt::WindowFlags flags = frame->windowFlags();
@@ -148,7 +148,7 @@ TEST_F(GuiTest, ControlCRunsTheCopyHandlerEvenWhenATextWidgetHasTheFocus) {
   area->SetText(QStringLiteral("old report"));
   area->SetFocus();
   auto* editor = static_cast<QPlainTextEdit*>(area->_Widget());
-  ASSERT_TRUE(WaitFor([&] { return editor->hasFocus(); }));
+  ASSERT_TRUE(WaitUntil([&] { return editor->hasFocus(); }));
   editor->selectAll();
   QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
   QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
@@ -184,27 +184,27 @@ TEST_F(GuiTest, ReturnPressesTheDefaultButtonExceptInACellEditorOrTheResultArea)
   });
   QWidget* popup = window->Popup()->_Widget();
   window->Popup()->SetFocus();
-  ASSERT_TRUE(WaitFor([&] { return popup->hasFocus(); }));
+  ASSERT_TRUE(WaitUntil([&] { return popup->hasFocus(); }));
   QTest::keyClick(popup, Qt::Key_Return);
   EXPECT_EQ(presses, 1);
 
   auto* table = static_cast<QTableWidget*>(window->Table()->_Widget());
   window->Table()->SetFocus();
-  ASSERT_TRUE(WaitFor([&] { return table->hasFocus(); }));
+  ASSERT_TRUE(WaitUntil([&] { return table->hasFocus(); }));
   QTest::keyClick(table, Qt::Key_Enter);
   EXPECT_EQ(presses, 2);
 
   window->Table()->SetColumnType(1, Listbox::kTextField);
   table->editItem(table->item(0, 1));
   ASSERT_TRUE(
-      WaitFor([&] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr; }));
+      WaitUntil([&] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr; }));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(presses, 2);
 
   auto area = window->Result();
   area->SetFocus();
   QWidget* editor = area->_Widget();
-  ASSERT_TRUE(WaitFor([&] { return editor->hasFocus(); }));
+  ASSERT_TRUE(WaitUntil([&] { return editor->hasFocus(); }));
   QTest::keyClick(editor, Qt::Key_Return);
   EXPECT_EQ(presses, 2);
   EXPECT_EQ(area->Text(), QStringLiteral("\r\n"));

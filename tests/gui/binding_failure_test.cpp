@@ -1,7 +1,6 @@
 // The window's build when binding the button's handler fails: what was made before
 // stays, with its settings, and nothing after it is made.
 #include <QPushButton>
-#include <QTest>
 
 #include "failing_event_binding.h"
 #include "framework/controls/control.h"
@@ -50,7 +49,7 @@ TEST(BindingFailureTest, ButtonStaysWithItsSettingsButWithoutHandlerAndNoLaterCo
 
   // Without its handler a press calculates nothing.
   button->Push();
-  QTest::qWait(20);
+  WaitUntilQueueIsEmpty();
   EXPECT_TRUE(window->EditField1()->Text().isEmpty());
 }
 

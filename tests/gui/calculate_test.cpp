@@ -48,7 +48,9 @@ class ReturnPressesCalculateTest : public CalculateTest,
       EnterValue(0, QStringLiteral("740"));
     } else if (where == "Button") {
       QTest::mouseClick(CalculateButton(), Qt::LeftButton);
-      QTest::qWait(20);
+      ASSERT_TRUE(WaitUntil([this] { return !ResultText().isEmpty(); }))
+          << "the click calculated nothing";
+      WaitUntilQueueIsEmpty();
       window->EditField1()->SetText(QString());  // only the focus matters here
     }
   }
@@ -64,7 +66,7 @@ TEST_P(ReturnPressesCalculateTest, WhenFocusIsOutsideEditors) {
   ASSERT_EQ(CellEditor(), nullptr);
   PressOnFocus(Qt::Key_Return);
   ASSERT_TRUE(WaitUntil([this] { return !ResultText().isEmpty(); })) << "Return calculated nothing";
-  QTest::qWait(20);
+  WaitUntilQueueIsEmpty();
   const QString values[4] = {Cell(0, 1), Cell(1, 1), Cell(2, 1), Cell(3, 1)};
   EXPECT_EQ(ResultText(), BlockFor({values[0], values[1], values[2], values[3]}, 0))
       << "exactly one block";
@@ -92,7 +94,7 @@ TEST_F(CalculateTest, ReturnInACellEditorOnlyClosesTheEditor) {
   TypeIntoValueCell(1, QStringLiteral("23"));
   LeaveEditor(Leave::kReturn);
   ASSERT_TRUE(WaitUntil([this] { return Cell(1, 1) == "23"; }));
-  QTest::qWait(50);
+  WaitUntilQueueIsEmpty();
   EXPECT_TRUE(ResultText().isEmpty());
 }
 
@@ -101,8 +103,9 @@ TEST_F(CalculateTest, ReturnInTheResultAreaStartsANewLine) {
   ASSERT_TRUE(WaitUntil([this] { return ResultArea()->hasFocus(); }));
   QTest::keyClicks(ResultArea(), QStringLiteral("note"));
   PressOnFocus(Qt::Key_Return);
-  QTest::qWait(50);
-  EXPECT_EQ(ResultText(), "note\r\n");
+  EXPECT_TRUE(WaitUntil([this] { return ResultText() == "note\r\n"; }));
+  WaitUntilQueueIsEmpty();
+  EXPECT_EQ(ResultText(), "note\r\n") << "and nothing calculated after it";
 }
 
 TEST_F(CalculateTest, UserTextInTheResultAreaStaysInFrontOfTheNewBlock) {

@@ -37,7 +37,7 @@ TEST_P(CommaRepairTest, RepairsTheCellWhenItsEditorCloses) {
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_TRUE(WaitUntil([&] { return Cell(3, 1) == after; }))
       << "cell holds \"" << Cell(3, 1).toStdString() << "\"";
-  QTest::qWait(20);
+  WaitUntilQueueIsEmpty();
   EXPECT_EQ(Cell(3, 1), after) << "repaired only once";
   // The other cells are untouched.
   EXPECT_EQ(Cell(2, 1), "2");
@@ -159,7 +159,10 @@ TEST_F(CellEditingTest, ValueColumnIsEditedInPlaceAndAlignedOnTheDecimalMark) {
 
   // A click on a label opens no editor; one on a value opens it over the cell, aligned alike.
   ClickCell(1, 0);
-  QTest::qWait(20);
+  ASSERT_TRUE(WaitUntil([this] {
+    return window->last_changed_cell_row == 1 && window->last_changed_cell_col == 0;
+  })) << "the click on the label did not arrive";
+  WaitUntilQueueIsEmpty();
   EXPECT_EQ(CellEditor(), nullptr) << "labels are not editable";
   ClickCell(1, 1);
   ASSERT_TRUE(WaitUntil([this] { return CellEditor() != nullptr; }));

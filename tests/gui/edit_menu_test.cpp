@@ -68,8 +68,11 @@ class ControlCTest : public EditMenuTest, public ::testing::WithParamInterface<c
     } else if (where == "Table") {
       ClickCell(2, 0);
     } else if (where == "Button") {
+      const QString before = ResultText();
       ClickCalculate();
-      QTest::qWait(20);
+      ASSERT_TRUE(WaitUntil([this, &before] { return ResultText() != before; }))
+          << "the click calculated nothing";
+      ASSERT_TRUE(WaitUntil([this] { return CalculateButton()->hasFocus(); }));
     }
   }
 };

@@ -129,7 +129,7 @@ TEST_F(WindowMembersTest, DrawingAreaIsDisabledTakesNoFocusAndIgnoresClicks) {
   ClickCell(1, 0);
   QWidget* focusBefore = QApplication::focusWidget();
   QTest::mouseClick(canvas, Qt::LeftButton);
-  QTest::qWait(20);
+  WaitUntilQueueIsEmpty();
   EXPECT_EQ(QApplication::focusWidget(), focusBefore);
   EXPECT_EQ(window->last_changed_cell_row, 1) << "the click reached the table";
   EXPECT_TRUE(ResultText().isEmpty());

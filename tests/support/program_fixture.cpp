@@ -15,7 +15,6 @@
 namespace kestrava::testing {
 
 void StartProgram() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   fw::RuntimeInit(nullptr, nullptr, QString(), 1);
   fw::RuntimePerformInitializers(ProgramClassInitializers());
   fw::RuntimeDeclareFrameworkVersion(kFrameworkVersion);
@@ -29,22 +28,10 @@ void StopProgram() {
   fw::RuntimeExit();
 }
 
-bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {
-  return QTest::qWaitFor(condition, milliseconds);
-}
-
 void ProgramTest::SetUp() {
+  GuiTest::SetUp();
   for (const fw::Ref<fw::Window>& open : fw::OpenWindows()) open->Close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  // Nothing here may ask the user anything: a modal dialog would block the test.
-  watchdog_.setInterval(50);
-  QObject::connect(&watchdog_, &QTimer::timeout, [] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      ADD_FAILURE() << "a modal dialog appeared: " << modal->windowTitle().toStdString();
-      modal->close();
-    }
-  });
-  watchdog_.start();
 
   window = Window1Instance();
   ASSERT_TRUE(window);
@@ -55,11 +42,10 @@ void ProgramTest::SetUp() {
 }
 
 void ProgramTest::TearDown() {
-  watchdog_.stop();
-  watchdog_.disconnect();
   window.reset();
   for (const fw::Ref<fw::Window>& open : fw::OpenWindows()) open->Close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  GuiTest::TearDown();
 }
 
 QWidget* ProgramTest::Frame() const {
@@ -154,16 +140,15 @@ void ProgramTest::ChooseMode(int index) {
   QTest::mouseClick(selector, Qt::LeftButton);
   QAbstractItemView* list = selector->view();
   ASSERT_TRUE(WaitUntil([list] { return list->isVisible(); })) << "the drop-down did not open";
-  // The list ignores a release that comes within a double-click time of its opening.
-  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  // The list ignores a click that comes within a double-click time of its opening, so
+  // a user whose first click is too quick clicks again: click until the list takes it.
   const QRect row = list->visualRect(list->model()->index(index, 0));
-  // On a busy machine the list may still take a click as part of its opening: click
-  // again until it closes.
-  for (int attempt = 0; attempt < 5 && list->isVisible(); ++attempt) {
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
-    WaitUntil([list] { return !list->isVisible(); }, 1000);
-  }
-  ASSERT_FALSE(list->isVisible()) << "the drop-down stayed open";
+  ASSERT_TRUE(WaitUntil([list, row] {
+    if (list->isVisible()) {
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    }
+    return !list->isVisible();
+  })) << "the drop-down stayed open";
 }
 
 void ProgramTest::ClickCalculate() {

@@ -1,7 +1,8 @@
-// The shared fixture of the program's GUI tests: the real program started in-process
-// as start-up does it, a fresh calculator window for each test, a watchdog that fails
-// the test when a modal dialog appears, and helpers that act as a user would: clicks
-// and keys on the window's widgets, never writes to the controls behind them.
+// The program's GUI tests: the real program started in-process as start-up does it and
+// a fresh calculator window for each test, on top of the GUI tests' shared base
+// (offscreen Qt, condition waits, the modal-dialog watchdog), with helpers that act as
+// a user would: clicks and keys on the window's widgets, never writes to the controls
+// behind them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,10 +12,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <functional>
 #include <ostream>
 
+#include "gui_fixture.h"
 #include "window/window1.h"
 
 // Failure messages show texts as text.
@@ -30,13 +31,13 @@ namespace kestrava::testing {
 void StartProgram();
 void StopProgram();
 
-// Waits, running the event loop, until `condition` holds; false when it never did.
-bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 5000);
+using testing_support::WaitUntil;
+using testing_support::WaitUntilQueueIsEmpty;
 
 // How a user leaves a cell's editor.
 enum class Leave { kTab, kReturn, kClickLabelCell };
 
-class ProgramTest : public ::testing::Test {
+class ProgramTest : public testing_support::GuiTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -71,9 +72,6 @@ class ProgramTest : public ::testing::Test {
   QString ResultText() const { return window->EditField1()->Text(); }
 
   fw::Ref<Window1> window;
-
- private:
-  QTimer watchdog_;
 };
 
 }  // namespace kestrava::testing

@@ -5,6 +5,7 @@
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  testing_support::UseOffscreenPlatformUnlessSet();
   kestrava::testing::StartProgram();
   const int result = RUN_ALL_TESTS();
   kestrava::testing::StopProgram();

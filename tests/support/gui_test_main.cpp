@@ -1,10 +1,13 @@
-// Runs the window tests inside one offscreen QApplication.
+// Runs a GUI test executable that needs Qt but not the program: one QApplication for
+// all its tests.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
+#include "gui_fixture.h"
+
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  testing_support::UseOffscreenPlatformUnlessSet();
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -1,5 +1,6 @@
-// Shared helpers of the window tests: a window class that records its bound events and
-// builds one control of each kind, and a wait for work that Qt queues.
+// The framework widget tests' window: a window class that records its bound events and
+// builds one control of each kind, and a fixture that opens it, on the GUI tests'
+// shared base.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,16 +21,12 @@
 #include "framework/runtime/class_info.h"
 #include "framework/runtime/property_table.h"
 #include "framework/windows/window.h"
+#include "gui_fixture.h"
 
 namespace fw::testing {
 
-inline bool WaitFor(const std::function<bool()>& condition, int milliseconds = 3000) {
-  for (int waited = 0; waited < milliseconds; waited += 10) {
-    if (condition()) return true;
-    QTest::qWait(10);
-  }
-  return condition();
-}
+using testing_support::WaitUntil;
+using testing_support::WaitUntilQueueIsEmpty;
 
 // A window with a table, a result area, a button and a selector; it records the
 // events it receives. `build` runs inside CreateControls, after the controls exist.
@@ -122,7 +119,7 @@ class TestWindow : public Window {
 };
 
 // Opens a TestWindow, shown and active; closes every open window at the end.
-class GuiTest : public ::testing::Test {
+class GuiTest : public testing_support::GuiTest {
  protected:
   Ref<TestWindow> Open(std::function<void(TestWindow&)> build = {}) {
     auto window = RuntimeNewObject<TestWindow>();
@@ -136,6 +133,7 @@ class GuiTest : public ::testing::Test {
   void TearDown() override {
     for (const Ref<Window>& window : OpenWindows()) window->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testing_support::GuiTest::TearDown();
   }
 };
 
