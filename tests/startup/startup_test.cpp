@@ -2,10 +2,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QIcon>
 #include <QCoreApplication>
+#include <QIcon>
+#include <QMenuBar>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 
 #include "app/app.h"
@@ -43,15 +45,6 @@ RunResult RunProgram(const QString& commandLine, std::function<void()> inside) {
   result.exitCode = ApplicationMain(nullptr, nullptr, commandLine, 1);
   whileRunning = nullptr;
   return result;
-}
-
-QAction* FindAction(const QString& text) {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    for (QAction* action : widget->findChildren<QAction*>()) {
-      if (action->text() == text) return action;
-    }
-  }
-  return nullptr;
 }
 
 TEST(Startup, OpensTheWindowWithVersionAndClosesWithExitZero) {
@@ -93,18 +86,61 @@ TEST(Startup, OpensTheWindowWithVersionAndClosesWithExitZero) {
   EXPECT_EQ(QCoreApplication::instance(), nullptr);
 }
 
-TEST(Startup, FileExitEndsTheProgramWithExitZero) {
-  bool exitFound = false;
-  const RunResult result = RunProgram(QString(), [&] {
-    QAction* exit = FindAction(QStringLiteral("E&xit"));
-    exitFound = exit != nullptr;
-    if (exit) {
-      exit->trigger();
-    } else {
-      QCoreApplication::quit();
+// The window's File > Exit action, found through the window's own menu bar.
+QAction* FileExitAction(const fw::Ref<Window1>& window) {
+  auto* bar = window->_ContentArea()->window()->findChild<QMenuBar*>();
+  if (bar == nullptr) return nullptr;
+  for (QAction* menu : bar->actions()) {
+    if (menu->text() != QStringLiteral("&File") || menu->menu() == nullptr) continue;
+    for (QAction* item : menu->menu()->actions()) {
+      if (item->text() == window->FileQuit()->Text()) return item;
     }
+  }
+  return nullptr;
+}
+
+bool AnyWindowShown() {
+  const QWidgetList widgets = QApplication::topLevelWidgets();
+  return std::any_of(widgets.begin(), widgets.end(), [](QWidget* w) { return w->isVisible(); });
+}
+
+TEST(Startup, FileExitEndsTheProgramWithExitZero) {
+  // Exit must end the program by itself: with auto-quit off, a window that merely
+  // closes leaves the event loop running, and the deadline below ends it as a failure
+  // within seconds instead of the test hanging.
+  constexpr int kDeadlineMs = 5000;
+  bool exitFound = false;
+  bool windowShownBefore = false;
+  bool windowShownAfter = true;
+  bool deadlinePassed = false;
+  const RunResult result = RunProgram(QString(), [&] {
+    QTimer::singleShot(kDeadlineMs, QCoreApplication::instance(), [&deadlinePassed] {
+      deadlinePassed = true;
+      QApplication::closeAllWindows();
+      QCoreApplication::quit();
+    });
+    std::vector<fw::Ref<fw::Window>> windows = fw::OpenWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    fw::Ref<Window1> window = std::dynamic_pointer_cast<Window1>(windows.front());
+    ASSERT_TRUE(window);
+    AppInstance()->SetAllowAutoQuit(false);
+    QAction* exit = FileExitAction(window);
+    exitFound = exit != nullptr;
+    if (!exit) {
+      QCoreApplication::quit();
+      return;
+    }
+    windowShownBefore = AnyWindowShown();
+    window.reset();
+    windows.clear();
+    exit->trigger();
+    windowShownAfter = AnyWindowShown();
   });
-  EXPECT_TRUE(exitFound);
+  EXPECT_TRUE(result.ranInsideLoop) << "the event loop ended before Exit was chosen";
+  EXPECT_TRUE(exitFound) << "no E&xit item in the window's File menu";
+  EXPECT_TRUE(windowShownBefore);
+  EXPECT_FALSE(windowShownAfter) << "Exit left the window open";
+  EXPECT_FALSE(deadlinePassed) << "Exit did not end the event loop within " << kDeadlineMs << " ms";
   EXPECT_EQ(result.exitCode, 0);
 }
 
