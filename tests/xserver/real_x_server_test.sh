@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts Xvfb and the real calculator, types values into the table with real key and
-# mouse events, presses Calculate, copies the result with Control+C, reads the
-# clipboard as another program does, clears the result, copies again, and quits with
-# File > Exit. The program must exit 0 and print nothing on standard error.
+# mouse events, presses Calculate, copies the result with one press of Control+C, reads
+# the clipboard as another program does, clears the result, copies again, and quits
+# with File > Exit. The program must exit 0 and print nothing on standard error.
 set -euo pipefail
 program=$1
 title="Kestrava calculator . 2.1"
@@ -51,18 +51,29 @@ click() {  # x y in the content area
   sleep 0.3
 }
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
-# Presses Control+C until the clipboard holds the expected text (the program may still
-# be busy with an earlier key); fails after a few seconds.
+# A text that no copy of the program gives; another client owns the clipboard with it
+# until the program takes the clipboard over.
+sentinel="clipboard not yet taken by the program"
+# Presses Control+C once and waits until the program has taken the clipboard over from
+# the sentinel's owner; the text it put there must then be the expected one. One press
+# only: a copy that works only on a later press must fail.
 copy_and_expect() {
   local expected=$1 copied=
-  for _ in $(seq 1 20); do
-    xdotool key --window "$window" ctrl+c
-    sleep 0.25
+  printf '%s' "$sentinel" | xclip -selection clipboard -i
+  for _ in $(seq 1 50); do
+    [ "$(clipboard)" = "$sentinel" ] && break
+    sleep 0.1
+  done
+  [ "$(clipboard)" = "$sentinel" ] || { echo "could not put the sentinel on the clipboard"; return 1; }
+  xdotool key --window "$window" ctrl+c
+  for _ in $(seq 1 50); do
     copied=$(clipboard; echo x)
     copied=${copied%x}
-    if [ "$copied" = "$expected" ]; then return 0; fi
+    [ "$copied" != "$sentinel" ] && break
+    sleep 0.1
   done
-  echo "clipboard holds:"
+  if [ "$copied" = "$expected" ]; then return 0; fi
+  echo "after one Control+C the clipboard holds:"
   printf '%s' "$copied" | od -c | head -20
   return 1
 }
@@ -93,11 +104,12 @@ xdotool key --window "$window" alt+f
 sleep 0.3
 # The window may be gone before xdotool has finished with it.
 xdotool key --window "$window" Return 2>/dev/null || true
-status=0
 for _ in $(seq 1 50); do
   kill -0 "$app" 2>/dev/null || break
   sleep 0.2
 done
+if kill -0 "$app" 2>/dev/null; then echo "File > Exit did not end the program within 10 s"; exit 1; fi
+status=0
 wait "$app" || status=$?
 if [ "$status" -ne 0 ]; then echo "exit code $status"; exit 1; fi
 if [ -s "$work/stderr.txt" ]; then
