@@ -22,6 +22,19 @@ TEST_F(WindowMembersTest, NewWindowStartsInCornerRadiusModeWithRecordedCellZero)
   EXPECT_EQ(window->diag, 0);
   EXPECT_EQ(window->last_changed_cell_row, 0);
   EXPECT_EQ(window->last_changed_cell_col, 0);
+
+  // The members would read zero on a fresh window even without the class's per-instance
+  // initialiser, which the framework runs on every new window. So run it on a window
+  // that the user has switched to the diagonal: it must bring the mode back to corner
+  // radius, and only the mode.
+  ChooseMode(1);
+  ClickCell(2, 0);
+  ASSERT_TRUE(WaitUntil([this] { return window->last_changed_cell_row == 2; }));
+  ASSERT_EQ(window->diag, 1);
+  Window1::ClassRecord().InitializeInstance(*window);
+  EXPECT_EQ(window->diag, 0);
+  EXPECT_EQ(window->last_changed_cell_row, 2);
+  EXPECT_EQ(window->last_changed_cell_col, 0);
 }
 
 struct EventAnswer {
