@@ -6,7 +6,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
-#include "gui_fixture.h"
+#include "test_window.h"
 
 namespace fw::testing {
 namespace {

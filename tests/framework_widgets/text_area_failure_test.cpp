@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <stdexcept>
 
-#include "gui_fixture.h"
+#include "test_window.h"
 
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libQt6Gui.so\nleak:libQt6Core.so\n";
@@ -29,7 +29,7 @@ TEST_F(TextAreaFailureTest, ExceptionWhileTheTextIsSetLeavesTheUsersEditsTaken) 
   QObject::disconnect(failing);
 
   editor->setFocus();
-  ASSERT_TRUE(WaitFor([editor] { return editor->hasFocus(); }));
+  ASSERT_TRUE(WaitUntil([editor] { return editor->hasFocus(); }));
   QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
   QTest::keyClicks(editor, QStringLiteral("typed"));
   EXPECT_TRUE(area->Text().endsWith(QStringLiteral("typed"))) << area->Text().toStdString();
