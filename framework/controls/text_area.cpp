@@ -165,9 +165,19 @@ void TextArea::SetText(const String& text) {
     qsizetype from = text_.size();
     if (text_.endsWith(QLatin1Char('\r')) && text[from] == QLatin1Char('\n')) ++from;
     if (!wrapsAnywhere_ && HasLongLine(text, from)) UpdateWrapping(true);
+    // A selection that reaches the end would grow over the new tail: it keeps its bounds.
+    const QTextCursor shown = editor->textCursor();
+    const int anchor = shown.anchor();
+    const int position = shown.position();
     QTextCursor cursor(editor->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(ForEditor(text.mid(from)));
+    if (anchor != position) {
+      QTextCursor kept(editor->document());
+      kept.setPosition(anchor);
+      kept.setPosition(position, QTextCursor::KeepAnchor);
+      editor->setTextCursor(kept);
+    }
   } else if (text != text_) {
     UpdateWrapping(HasLongLine(text, 0));
     editor->setPlainText(ForEditor(text));

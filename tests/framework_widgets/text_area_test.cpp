@@ -95,6 +95,21 @@ TEST_F(TextAreaTest, WhatTheUserTypesFollowsTheSetTextWithNewLinesAsCrLf) {
   EXPECT_TRUE(editor->toPlainText().isEmpty());
 }
 
+TEST_F(TextAreaTest, ASelectionKeepsItsBoundsWhenTextIsAppended) {
+  area->SetText(QStringLiteral("first\r\n"));
+  area->SelectAll();
+  area->SetText(area->Text() + QStringLiteral("second\r\n"));
+  EXPECT_EQ(editor->textCursor().selectedText(), QStringLiteral("first\u2029"));
+  // Part of the text, ending at the end.
+  QTextCursor tail(editor->document());
+  tail.setPosition(6);
+  tail.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+  editor->setTextCursor(tail);
+  area->SetText(area->Text() + QStringLiteral("third"));
+  EXPECT_EQ(editor->textCursor().selectedText(), QStringLiteral("second\u2029"));
+  EXPECT_EQ(area->Text(), QStringLiteral("first\r\nsecond\r\nthird"));
+}
+
 TEST_F(TextAreaTest, ScrollPositionCountsLinesOfTextWhateverTheWrapping) {
   QString text;
   for (int i = 0; i < 200; ++i) {
