@@ -2,13 +2,14 @@
 
 #include "framework/runtime/finalizers.h"
 #include "framework/runtime/new_object.h"
+#include "framework/runtime/no_destructor.h"
 
 namespace kestrava {
 
 namespace {
 
 // The program's one menu bar, empty until the first successful build.
-fw::Ref<MenuBar1> sharedMenuBar;
+fw::NoDestructor<fw::Ref<MenuBar1>> sharedMenuBar;
 
 void SetProperties(fw::MenuItem& item, const char* name, const fw::String& text) {
   item.SetName(QString::fromLatin1(name));
@@ -79,17 +80,17 @@ const fw::ClassInfo& MenuBar1::ClassRecord() {
   return fw::ClassRecordFor(
       QStringLiteral("MenuBar1.MenuBar1"), &fw::MenuBar::ClassRecord(), [](fw::ClassInfo& info) {
         info.AddAttribute(QStringLiteral("Deprecated"), QStringLiteral("DesktopMenuBar"));
-        fw::RuntimeAddFinalizer([] { sharedMenuBar.reset(); });
+        fw::RuntimeAddFinalizer([] { sharedMenuBar->reset(); });
       });
 }
 
 fw::Ref<MenuBar1> MenuBar1Instance() {
-  if (sharedMenuBar) return sharedMenuBar;
+  if (*sharedMenuBar) return *sharedMenuBar;
   // Until the constructor has finished, the new bar is held here alone: an exception
   // releases it with whatever items it had.
   fw::Ref<MenuBar1> bar = fw::RuntimeNewObject<MenuBar1>();
   bar->Constructor();
-  sharedMenuBar = bar;
+  *sharedMenuBar = bar;
   return bar;
 }
 

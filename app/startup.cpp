@@ -8,56 +8,83 @@
 #include "framework/runtime/exceptions.h"
 #include "framework/runtime/finalizers.h"
 #include "framework/runtime/new_object.h"
-#include "framework/startup/runtime_startup.h"
+#include "framework/startup/framework_classes.h"
 #include "window/window1.h"
 
 namespace kestrava {
 
 namespace {
 
-using HelperFunction = std::function<std::exception_ptr(fw::ProtectedRoutine, void*)>;
 using PointerRoutine = std::function<void(void*)>;
 
+// The address of the routine a delegate was made around; a delegate around anything
+// else has none to give.
+template <class Routine>
+Routine RoutineOf(const fw::Delegate& delegate) {
+  const Routine routine = delegate.Routine<Routine>();
+  if (routine == nullptr) fw::RaiseNilObjectException();
+  return routine;
+}
+
 void InstallProtectedCallRoutine() {
-  fw::Ref<fw::Delegate> delegate = fw::RuntimeCreateDelegate(
-      HelperFunction(&ProtectedCallHelper), QStringLiteral("( Ptr, Ptr ) as Object"), 0);
+  fw::Ref<fw::Delegate> delegate =
+      fw::RuntimeCreateDelegate(&InvokeProtectedCallDelegate, &ProtectedCallHelper,
+                                QStringLiteral("( Ptr, Ptr ) as Object"), 0);
   // The runtime keeps only the routine's address, never the delegate.
-  const HelperFunction* helper = delegate->As<HelperFunction>();
-  fw::RuntimeSetExceptionHelper(*helper->target<fw::ExceptionHelper>());
+  fw::RuntimeSetExceptionHelper(RoutineOf<fw::ExceptionHelper>(*delegate));
 }
 
 }  // namespace
 
+fw::ProgramIdentity ProgramIdentity() {
+  return {QStringLiteral("kestrava"), QStringLiteral("../share/kestrava")};
+}
+
 int ApplicationMain(void* instance, void* previousInstance, const fw::String& commandLine,
                     int showMode) {
-  fw::RuntimeInit(instance, previousInstance, commandLine, showMode);
   std::exception_ptr pending;
   try {
-    fw::RuntimePerformInitializers(ProgramClassInitializers());
+    InitializeRuntime(instance, previousInstance, commandLine, showMode);
   } catch (...) {
     pending = std::current_exception();
   }
   RunApplication(pending);
-  fw::RuntimePerformFinalizers();
-  return fw::RuntimeExit();
+  return ShutDown();
+}
+
+void InitializeRuntime(void* instance, void* previousInstance, const fw::String& commandLine,
+                       int showMode) {
+  fw::RuntimeInit(instance, previousInstance, commandLine, showMode, ProgramIdentity());
+  fw::RuntimePerformInitializers(ProgramClassInitializers());
 }
 
 void RunApplication(std::exception_ptr pending) {
   try {
     if (pending) std::rethrow_exception(pending);
-    InstallProtectedCallRoutine();
-    fw::RuntimeDeclareFrameworkVersion(kFrameworkVersion);
-    InitializeApplication();
-    {
-      fw::Ref<fw::Delegate> delegate = fw::RuntimeCreateDelegate(
-          std::function<void()>(&OpenDefaultWindowCallback), QStringLiteral("(  )"), 0);
-      const auto* routine = delegate->As<std::function<void()>>();
-      fw::RunFrameworkInitialization(*routine->target<fw::OpenDefaultWindowRoutine>());
-    }
+    PrepareApplication();
+    StartFramework();
     fw::RuntimeRun();
   } catch (...) {
     fw::RuntimeUnhandledException(std::current_exception());
   }
+}
+
+void PrepareApplication() {
+  InstallProtectedCallRoutine();
+  fw::RuntimeDeclareFrameworkVersion(kFrameworkVersion);
+  InitializeApplication();
+}
+
+void StartFramework() {
+  // Released as soon as the framework has started: it keeps only the address.
+  fw::Ref<fw::Delegate> delegate = fw::RuntimeCreateDelegate(
+      &fw::RuntimeInvokeRoutine<void>, &OpenDefaultWindowCallback, QStringLiteral("(  )"), 0);
+  fw::RunFrameworkInitialization(RoutineOf<fw::OpenDefaultWindowRoutine>(*delegate));
+}
+
+int ShutDown() {
+  fw::RuntimePerformFinalizers();
+  return fw::RuntimeExit();
 }
 
 void InitializeApplication() {
@@ -89,10 +116,12 @@ void OpenDefaultWindow() {
 
 std::exception_ptr ProtectedCallHelper(fw::ProtectedRoutine routine, void* argument) {
   // Released on every path when it goes out of scope.
-  fw::Ref<fw::Delegate> delegate =
-      fw::RuntimeCreateDelegate(PointerRoutine(routine), QStringLiteral("( Ptr )"), 0);
+  fw::Ref<fw::Delegate> delegate = fw::RuntimeCreateDelegate(&fw::RuntimeInvokeRoutine<void, void*>,
+                                                             routine, QStringLiteral("( Ptr )"), 0);
+  const PointerRoutine* call = delegate->As<PointerRoutine>();
+  if (call == nullptr) fw::RaiseNilObjectException();
   try {
-    (*delegate->As<PointerRoutine>())(argument);
+    (*call)(argument);
   } catch (const fw::RuntimeException&) {
     return std::current_exception();
   }
@@ -101,9 +130,7 @@ std::exception_ptr ProtectedCallHelper(fw::ProtectedRoutine routine, void* argum
 
 std::exception_ptr InvokeProtectedCallDelegate(const fw::Delegate& delegate,
                                                fw::ProtectedRoutine routine, void* argument) {
-  const HelperFunction* helper = delegate.As<HelperFunction>();
-  if (helper == nullptr) fw::RaiseNilObjectException();
-  return (*helper)(routine, argument);
+  return RoutineOf<fw::ExceptionHelper>(delegate)(routine, argument);
 }
 
 }  // namespace kestrava

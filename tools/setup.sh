@@ -12,6 +12,7 @@ packages=(
   binutils-mingw-w64-x86-64
   fonts-dejavu-core fonts-dejavu-extra locales
   clang libclang-rt-14-dev libfuzzer-14-dev
+  libxcb1-dev
   xvfb xdotool xclip xauth time
 )
 missing=()

@@ -1,25 +1,26 @@
 #include "window/wire_in_slot_picture.h"
 
 #include "framework/runtime/finalizers.h"
+#include "framework/runtime/no_destructor.h"
 
 namespace kestrava {
 
 namespace {
 bool firstUse = false;
-fw::Ref<fw::Picture> cachedPicture;
+fw::NoDestructor<fw::Ref<fw::Picture>> cachedPicture;
 }  // namespace
 
 fw::Ref<fw::Picture> WireInSlotPicture() {
   if (!firstUse) {
     firstUse = true;
-    cachedPicture.reset();
+    cachedPicture->reset();
     // The cache is released before the runtime shuts Qt down.
-    fw::RuntimeAddFinalizer([] { cachedPicture.reset(); });
+    fw::RuntimeAddFinalizer([] { cachedPicture->reset(); });
   }
-  if (!cachedPicture) {
-    cachedPicture = fw::RuntimeGetPictureFromResourceManager(QStringLiteral("Wire in slot.tiff"));
+  if (!*cachedPicture) {
+    *cachedPicture = fw::RuntimeGetPictureFromResourceManager(QStringLiteral("Wire in slot.tiff"));
   }
-  return cachedPicture;
+  return *cachedPicture;
 }
 
 }  // namespace kestrava

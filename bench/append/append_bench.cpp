@@ -22,7 +22,6 @@
 #include <map>
 #include <vector>
 
-#include "app/class_initializers.h"
 #include "app/startup.h"
 #include "framework/application/application.h"
 #include "framework/controls/system_font.h"
@@ -153,8 +152,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // The program's own start, up to the application object and its Open event; the
   // window is made by each run.
-  fw::RuntimeInit(nullptr, nullptr, QString(), 1);
-  fw::RuntimePerformInitializers(kestrava::ProgramClassInitializers());
+  kestrava::InitializeRuntime(nullptr, nullptr, QString(), 1);
   kestrava::CreateApplicationObject();
   fw::RaiseBoundEvent(*fw::getAppObject(), QStringLiteral("Open"));
 

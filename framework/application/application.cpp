@@ -4,12 +4,13 @@
 
 #include "framework/runtime/class_info.h"
 #include "framework/runtime/gui_thread.h"
+#include "framework/runtime/no_destructor.h"
 
 namespace fw {
 
 namespace {
-// The runtime's hold on the running application.
-Ref<Application> runningApplication;
+// The runtime's hold on the running application, released by RuntimeExit.
+NoDestructor<Ref<Application>> runningApplication;
 }  // namespace
 
 std::int64_t Application::MajorVersion() const {
@@ -93,17 +94,17 @@ const ClassInfo& Application::ClassRecord() {
     info.AddAttribute(QStringLiteral("Deprecated"), QStringLiteral("DesktopApplication"));
     // A new application object becomes the running application.
     info.SetInstanceInitializer([](Object& object) {
-      runningApplication = std::static_pointer_cast<Application>(object.shared_from_this());
+      *runningApplication = std::static_pointer_cast<Application>(object.shared_from_this());
     });
   });
 }
 
 Ref<Application> getAppObject() {
-  return runningApplication;
+  return *runningApplication;
 }
 
 void ReleaseAppObject() {
-  runningApplication.reset();
+  runningApplication->reset();
 }
 
 }  // namespace fw

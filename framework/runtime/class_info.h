@@ -8,7 +8,6 @@
 #include <any>
 #include <cstdint>
 #include <functional>
-#include <span>
 #include <stdexcept>
 #include <typeindex>
 #include <vector>
@@ -96,9 +95,8 @@ const ClassInfo* FindClass(const String& name);
 const ClassInfo& ClassRecordFor(const String& name, const ClassInfo* base,
                                 const std::function<void(ClassInfo&)>& build);
 
+// Registers one class; runs again, it finds the class registered and does nothing.
 using ClassInitializer = void (*)();
-// Runs the framework's own class initialisers, then those of the program, in order.
-void RuntimePerformInitializers(std::span<const ClassInitializer> programInitializers);
 
 // Whether the registered class `className` binds a handler to the named event.
 bool RuntimeUserIsEventHandled(const Object& object, const String& className,

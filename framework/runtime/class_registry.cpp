@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "framework/runtime/class_info.h"
-#include "framework/runtime/framework_classes.h"
+#include "framework/runtime/no_destructor.h"
 
 namespace fw {
 
@@ -10,8 +10,8 @@ namespace {
 
 // The runtime's one table of classes; records never move once registered.
 std::map<String, std::unique_ptr<ClassInfo>>& Registry() {
-  static std::map<String, std::unique_ptr<ClassInfo>> registry;
-  return registry;
+  static NoDestructor<std::map<String, std::unique_ptr<ClassInfo>>> registry;
+  return *registry;
 }
 
 }  // namespace
@@ -105,11 +105,6 @@ const ClassInfo& ClassRecordFor(const String& name, const ClassInfo* base,
   ClassInfo info(name, base);
   build(info);
   return RegisterClass(std::move(info));
-}
-
-void RuntimePerformInitializers(std::span<const ClassInitializer> programInitializers) {
-  for (ClassInitializer initializer : FrameworkClassInitializers()) initializer();
-  for (ClassInitializer initializer : programInitializers) initializer();
 }
 
 bool RuntimeUserIsEventHandled(const Object&, const String& className, const String& eventName) {

@@ -6,6 +6,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 
 #include "framework/runtime/class_info.h"
@@ -18,6 +19,12 @@ class Delegate : public Object {
  public:
   Delegate(std::any callable, String signature, int flag)
       : callable_(std::move(callable)), signature_(std::move(signature)), flag_(flag) {}
+  // Made around a plain routine, whose address stays readable through Routine.
+  Delegate(std::any callable, std::any routine, String signature, int flag)
+      : callable_(std::move(callable)),
+        routine_(std::move(routine)),
+        signature_(std::move(signature)),
+        flag_(flag) {}
 
   const String& Signature() const { return signature_; }
   int Flag() const { return flag_; }
@@ -27,12 +34,23 @@ class Delegate : public Object {
   const F* As() const {
     return std::any_cast<F>(&callable_);
   }
+  // The address of the plain routine the delegate was made around, when it is of type
+  // F; none otherwise.
+  template <class F>
+  F Routine() const {
+    const F* routine = std::any_cast<F>(&routine_);
+    return routine != nullptr ? *routine : nullptr;
+  }
 
   static const ClassInfo& ClassRecord();
   const ClassInfo& Class() const override { return ClassRecord(); }
 
+  // Framework internals: the callable of a delegate made around a routine and invoker.
+  void _SetCallable(std::any callable) { callable_ = std::move(callable); }
+
  private:
   std::any callable_;
+  std::any routine_;
   String signature_;
   int flag_;
 };
@@ -41,6 +59,30 @@ class Delegate : public Object {
 template <class R, class... A>
 Ref<Delegate> RuntimeCreateDelegate(std::function<R(A...)> routine, String signature, int flag) {
   return std::make_shared<Delegate>(std::any(std::move(routine)), std::move(signature), flag);
+}
+
+// A delegate around a plain routine without target object. Invoking it calls
+// `invoker(delegate, arguments...)`, which reaches the routine through Routine; a caller
+// that keeps only the routine's address need not keep the delegate.
+template <class R, class... A>
+Ref<Delegate> RuntimeCreateDelegate(std::type_identity_t<R (*)(const Delegate&, A...)> invoker,
+                                    R (*routine)(A...), String signature, int flag) {
+  if (invoker == nullptr || routine == nullptr) RaiseNilObjectException();
+  // The callable lives inside the delegate and never outlives it.
+  auto delegate =
+      std::make_shared<Delegate>(std::any(), std::any(routine), std::move(signature), flag);
+  const Delegate* self = delegate.get();
+  delegate->_SetCallable(
+      std::function<R(A...)>([invoker, self](A... args) { return invoker(*self, args...); }));
+  return delegate;
+}
+
+// The framework's generic invoker: calls the delegate's routine with the arguments.
+template <class R, class... A>
+R RuntimeInvokeRoutine(const Delegate& delegate, A... args) {
+  R (*routine)(A...) = delegate.Routine<R (*)(A...)>();
+  if (routine == nullptr) RaiseNilObjectException();
+  return routine(args...);
 }
 
 // A delegate that runs `method` on `target`. It does not keep the target alive: once

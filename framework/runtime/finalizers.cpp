@@ -2,12 +2,14 @@
 
 #include <vector>
 
+#include "framework/runtime/no_destructor.h"
+
 namespace fw {
 
 namespace {
 std::vector<std::function<void()>>& Finalizers() {
-  static std::vector<std::function<void()>> finalizers;
-  return finalizers;
+  static NoDestructor<std::vector<std::function<void()>>> finalizers;
+  return *finalizers;
 }
 }  // namespace
 

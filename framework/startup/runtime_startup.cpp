@@ -2,25 +2,30 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <memory>
 
 #include "framework/application/application.h"
 #include "framework/runtime/bound_events.h"
 #include "framework/runtime/class_info.h"
-#include "framework/runtime/framework_classes.h"
+#include "framework/runtime/no_destructor.h"
 #include "framework/runtime/protected_call.h"
+#include "framework/startup/display_connection.h"
+#include "framework/startup/framework_classes.h"
+#include "framework/windows/picture.h"
 #include "framework/windows/window.h"
 
 namespace fw {
 
 namespace {
 
-// Qt keeps pointers to argc and argv for the application's lifetime.
+// Qt keeps pointers to argc and argv for the application's lifetime; they stay valid
+// until the process ends.
 int qtArgumentCount = 1;
-char qtProgramName[] = "kestrava";
-char* qtArguments[] = {qtProgramName, nullptr};
+NoDestructor<QByteArray> qtProgramName;
+char* qtArguments[] = {nullptr, nullptr};
 
-std::unique_ptr<QApplication> qtApplication;
+// Made by RuntimeInit, deleted by RuntimeExit; never by the exit handlers, which may
+// run while its event loop is still on the stack.
+QApplication* qtApplication = nullptr;
 String commandLine;
 double frameworkVersion = 0;
 // A run that never reached its event loop failed to start.
@@ -28,16 +33,22 @@ bool eventLoopRan = false;
 
 }  // namespace
 
-int RuntimeInit(void*, void*, const String& programCommandLine, int) {
+int RuntimeInit(void*, void*, const String& programCommandLine, int,
+                const ProgramIdentity& program) {
   commandLine = programCommandLine;
+  eventLoopRan = false;
+  SetPictureStoreFolder(program.dataFolder);
   if (QCoreApplication::instance() == nullptr) {
-    qtApplication = std::make_unique<QApplication>(qtArgumentCount, qtArguments);
+    RequireDisplayConnection();
+    *qtProgramName = program.name.toLocal8Bit();
+    qtArguments[0] = qtProgramName->data();
+    qtApplication = new QApplication(qtArgumentCount, qtArguments);
   }
   // The application object decides, once its Open event has run.
   QGuiApplication::setQuitOnLastWindowClosed(false);
   // Every window shows the program's icon, kept beside the program under its name.
-  const QFileInfo program(QCoreApplication::applicationFilePath());
-  SetWindowIcon(program.absolutePath() + QLatin1Char('/') + program.completeBaseName() +
+  const QFileInfo programFile(QCoreApplication::applicationFilePath());
+  SetWindowIcon(programFile.absolutePath() + QLatin1Char('/') + programFile.completeBaseName() +
                 QStringLiteral(".ico"));
   return 0;
 }
@@ -76,10 +87,14 @@ void RuntimeRun() {
 }
 
 int RuntimeExit() {
-  // Windows still open after a quit go before Qt does.
-  for (const Ref<Window>& window : OpenWindows()) window->Close();
+  // Without Qt (start-up failed before it) there is no window to close.
+  if (QCoreApplication::instance() != nullptr) {
+    // Windows still open after a quit go before Qt does.
+    for (const Ref<Window>& window : OpenWindows()) window->Close();
+  }
   ReleaseAppObject();
-  qtApplication.reset();
+  delete qtApplication;
+  qtApplication = nullptr;
   return eventLoopRan ? 0 : 1;
 }
 

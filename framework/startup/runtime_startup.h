@@ -8,9 +8,20 @@
 
 namespace fw {
 
+// What the framework learns of the program at start.
+struct ProgramIdentity {
+  // Qt's name for the program: the application name and the X11 window class.
+  String name;
+  // Where an installation keeps the program's files, relative to the program's folder;
+  // the picture store looks there after the program's own folder.
+  String dataFolder;
+};
+
 // Readies the runtime and Qt. The command line is kept for the program, never given
-// to Qt, so that no Qt option on it can change the window.
-int RuntimeInit(void* instance, void* previousInstance, const String& commandLine, int showMode);
+// to Qt, so that no Qt option on it can change the window. Raises RuntimeException
+// when there is no display to show windows on.
+int RuntimeInit(void* instance, void* previousInstance, const String& commandLine, int showMode,
+                const ProgramIdentity& program);
 String RuntimeCommandLine();
 
 void RuntimeDeclareFrameworkVersion(double version);

@@ -9,6 +9,14 @@
 
 namespace fw {
 
+namespace {
+String installedFolder;
+}  // namespace
+
+void SetPictureStoreFolder(const String& relativeFolder) {
+  installedFolder = relativeFolder;
+}
+
 std::int64_t Picture::Width() const {
   return image_.width();
 }
@@ -35,7 +43,8 @@ Ref<Picture> RuntimeGetPictureFromResourceManager(const String& name) {
     return nullptr;
   }
   const QString programDir = QCoreApplication::applicationDirPath();
-  const QStringList folders = {programDir, programDir + QStringLiteral("/../share/kestrava")};
+  QStringList folders = {programDir};
+  if (!installedFolder.isEmpty()) folders.append(programDir + QLatin1Char('/') + installedFolder);
   for (const QString& folder : folders) {
     const QFileInfo file(QDir(folder), name);
     if (!file.isFile()) continue;

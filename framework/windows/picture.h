@@ -28,8 +28,12 @@ class Picture : public Object {
   QImage image_;
 };
 
-// The picture of that file name, looked up beside the program and then in
-// ../share/kestrava/ relative to it; none when it is missing or cannot be decoded.
+// The folder, relative to the program's, where an installation keeps the program's
+// files; start-up sets it from what the program declares. Empty: none.
+void SetPictureStoreFolder(const String& relativeFolder);
+
+// The picture of that file name, looked up beside the program and then in the folder
+// set above; none when it is missing or cannot be decoded.
 Ref<Picture> RuntimeGetPictureFromResourceManager(const String& name);
 
 }  // namespace fw

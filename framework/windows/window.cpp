@@ -14,6 +14,7 @@
 #include "framework/controls/push_button.h"
 #include "framework/runtime/bound_events.h"
 #include "framework/runtime/exceptions.h"
+#include "framework/runtime/no_destructor.h"
 #include "framework/windows/window_frame.h"
 
 namespace fw {
@@ -24,8 +25,8 @@ const char kMenuHandlerSignature[] = "(  ) as Boolean";
 
 // The runtime holds every open window until it closes.
 std::vector<Ref<Window>>& OpenWindowList() {
-  static std::vector<Ref<Window>> windows;
-  return windows;
+  static NoDestructor<std::vector<Ref<Window>>> windows;
+  return *windows;
 }
 
 String WithoutSpaces(const String& text) {

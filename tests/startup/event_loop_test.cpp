@@ -15,9 +15,11 @@
 namespace fw {
 namespace {
 
+const ProgramIdentity kTestProgram{QStringLiteral("event_loop_test"), String()};
+
 class EventLoop : public ::testing::TestWithParam<bool> {
  protected:
-  void SetUp() override { RuntimeInit(nullptr, nullptr, QString(), 1); }
+  void SetUp() override { RuntimeInit(nullptr, nullptr, QString(), 1, kTestProgram); }
   void TearDown() override {
     RuntimePerformFinalizers();
     RuntimeExit();
@@ -46,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(AutoQuit, EventLoop, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Allowed" : "NotAllowed"; });
 
 TEST(EventLoopHandlers, ExceptionFromHandlerIsReportedAndTheProgramGoesOn) {
-  RuntimeInit(nullptr, nullptr, QString(), 1);
+  RuntimeInit(nullptr, nullptr, QString(), 1, kTestProgram);
   Ref<Application> app = RuntimeNewObject<Application>();
   Ref<Window> window = RuntimeNewObject<Window>();
   window->Constructor();

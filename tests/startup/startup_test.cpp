@@ -14,6 +14,7 @@
 #include "app/menu_bar1.h"
 #include "app/startup.h"
 #include "framework/application/application.h"
+#include "framework/runtime/exceptions.h"
 #include "framework/windows/window.h"
 #include "window/window1.h"
 
@@ -36,12 +37,14 @@ struct RunResult {
 };
 
 RunResult RunProgram(const QString& commandLine, std::function<void()> inside) {
+  // Qt keeps its pre-routines and runs every one at each start: register this one once.
+  static const bool scheduled = (qAddPreRoutine(&ScheduleWhileRunning), true);
+  (void)scheduled;
   RunResult result;
   whileRunning = [&] {
     result.ranInsideLoop = true;
     inside();
   };
-  qAddPreRoutine(&ScheduleWhileRunning);
   result.exitCode = ApplicationMain(nullptr, nullptr, commandLine, 1);
   whileRunning = nullptr;
   return result;
@@ -160,6 +163,61 @@ TEST(Startup, CommandLineArgumentsChangeNothing) {
         windows.front()->Close();
       });
   EXPECT_EQ(result.exitCode, 0);
+}
+
+void RaiseNil(void*) {
+  fw::RaiseNilObjectException();
+}
+
+void CountCall(void* counter) {
+  ++*static_cast<int*>(counter);
+}
+
+std::exception_ptr OtherHelper(fw::ProtectedRoutine, void*) {
+  return nullptr;
+}
+
+// The protected-call delegate as start-up makes it: invoked, it runs the routine through
+// ProtectedCallHelper and gives back what the helper returns.
+TEST(ProtectedCallDelegate, InvokerReturnsTheHelpersResult) {
+  fw::Ref<fw::Delegate> delegate =
+      fw::RuntimeCreateDelegate(&InvokeProtectedCallDelegate, &ProtectedCallHelper,
+                                QStringLiteral("( Ptr, Ptr ) as Object"), 0);
+  EXPECT_EQ(delegate->Routine<fw::ExceptionHelper>(), &ProtectedCallHelper);
+  const auto* invoke =
+      delegate->As<std::function<std::exception_ptr(fw::ProtectedRoutine, void*)>>();
+  ASSERT_NE(invoke, nullptr);
+
+  int calls = 0;
+  EXPECT_EQ((*invoke)(&CountCall, &calls), nullptr);
+  EXPECT_EQ(calls, 1);
+  const std::exception_ptr raised = (*invoke)(&RaiseNil, nullptr);
+  ASSERT_TRUE(raised);
+  EXPECT_THROW(std::rethrow_exception(raised), fw::NilObjectException);
+}
+
+// A delegate made around another routine has no protected-call routine to give: the
+// invoker raises instead of calling through a null address.
+TEST(ProtectedCallDelegate, InvokerRefusesADelegateAroundAnotherRoutine) {
+  fw::Ref<fw::Delegate> wrapped = fw::RuntimeCreateDelegate(
+      std::function<std::exception_ptr(fw::ProtectedRoutine, void*)>(&OtherHelper),
+      QStringLiteral("( Ptr, Ptr ) as Object"), 0);
+  EXPECT_THROW(InvokeProtectedCallDelegate(*wrapped, &RaiseNil, nullptr), fw::NilObjectException);
+  fw::Ref<fw::Delegate> noArguments = fw::RuntimeCreateDelegate(
+      &fw::RuntimeInvokeRoutine<void>, &OpenDefaultWindowCallback, QStringLiteral("(  )"), 0);
+  EXPECT_THROW(InvokeProtectedCallDelegate(*noArguments, &RaiseNil, nullptr),
+               fw::NilObjectException);
+}
+
+// The start-up installs the program's protected-call routine; the runtime keeps it.
+TEST(Startup, InstallsTheProgramsProtectedCallRoutine) {
+  fw::ExceptionHelper installed = nullptr;
+  const RunResult result = RunProgram(QString(), [&] {
+    installed = fw::RuntimeExceptionHelper();
+    QCoreApplication::quit();
+  });
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(installed, &ProtectedCallHelper);
 }
 
 }  // namespace

@@ -5,27 +5,22 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "app/class_initializers.h"
 #include "app/startup.h"
-#include "framework/runtime/class_info.h"
-#include "framework/runtime/finalizers.h"
 #include "framework/startup/runtime_startup.h"
 #include "framework/windows/window.h"
 
 namespace kestrava::testing {
 
 void StartProgram() {
-  fw::RuntimeInit(nullptr, nullptr, QString(), 1);
-  fw::RuntimePerformInitializers(ProgramClassInitializers());
-  fw::RuntimeDeclareFrameworkVersion(kFrameworkVersion);
-  InitializeApplication();
+  // The program's own start-up steps, so that the tests run the program as it ships.
+  InitializeRuntime(nullptr, nullptr, QString(), 1);
+  PrepareApplication();
   // The application's Open event; each test opens the window itself.
   fw::RunFrameworkInitialization(nullptr);
 }
 
 void StopProgram() {
-  fw::RuntimePerformFinalizers();
-  fw::RuntimeExit();
+  ShutDown();
 }
 
 void ProgramTest::SetUp() {

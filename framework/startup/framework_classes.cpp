@@ -1,4 +1,4 @@
-#include "framework/runtime/framework_classes.h"
+#include "framework/startup/framework_classes.h"
 
 #include "framework/application/application.h"
 #include "framework/controls/canvas.h"
@@ -35,6 +35,11 @@ constexpr ClassInitializer kFrameworkClasses[] = {
 
 std::span<const ClassInitializer> FrameworkClassInitializers() {
   return kFrameworkClasses;
+}
+
+void RuntimePerformInitializers(std::span<const ClassInitializer> programInitializers) {
+  for (ClassInitializer initializer : FrameworkClassInitializers()) initializer();
+  for (ClassInitializer initializer : programInitializers) initializer();
 }
 
 }  // namespace fw
