@@ -8,8 +8,10 @@
 #include <gtest/gtest-spi.h>
 
 #include "app/menu_bar1.h"
+#include "app/startup.h"
 #include "framework/runtime/class_info.h"
 #include "framework/runtime/exceptions.h"
+#include "framework/runtime/protected_call.h"
 #include "program_fixture.h"
 #include "window/wire_in_slot_picture.h"
 
@@ -17,6 +19,12 @@ namespace kestrava::testing {
 namespace {
 
 using WindowMembersTest = ProgramTest;
+
+// The tests run the program as it ships: with its own protected-call routine, not the
+// framework's default one.
+TEST_F(WindowMembersTest, ProgramRunsWithItsOwnProtectedCallRoutine) {
+  EXPECT_EQ(fw::RuntimeExceptionHelper(), &ProtectedCallHelper);
+}
 
 TEST_F(WindowMembersTest, NewWindowStartsInCornerRadiusModeWithRecordedCellZero) {
   EXPECT_EQ(window->diag, 0);
