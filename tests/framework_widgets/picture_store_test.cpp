@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include "framework/windows/picture.h"
 #include "test_window.h"
@@ -30,6 +31,25 @@ TEST(PictureStore, MissingDamagedOrOutsideFilesGiveNone) {
   for (const QString& name : names) {
     EXPECT_EQ(RuntimeGetPictureFromResourceManager(name), nullptr) << name.toStdString();
   }
+}
+
+// An installation keeps the program's files in a folder of their own, which start-up
+// names relative to the program's folder; without it only the program's folder counts.
+TEST(PictureStore, LooksInTheInstalledFolderOnlyWhenOneIsSet) {
+  const QDir programDir(QCoreApplication::applicationDirPath());
+  QTemporaryDir installed(programDir.filePath(QStringLiteral("installed-XXXXXX")));
+  ASSERT_TRUE(installed.isValid());
+  const QString name = QStringLiteral("Installed only.tiff");
+  ASSERT_TRUE(QFile::copy(programDir.filePath(QStringLiteral("Wire in slot.tiff")),
+                          QDir(installed.path()).filePath(name)));
+
+  EXPECT_EQ(RuntimeGetPictureFromResourceManager(name), nullptr);
+  SetPictureStoreFolder(programDir.relativeFilePath(installed.path()));
+  Ref<Picture> picture = RuntimeGetPictureFromResourceManager(name);
+  SetPictureStoreFolder(String());
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->Width(), 168);
+  EXPECT_EQ(RuntimeGetPictureFromResourceManager(name), nullptr);
 }
 
 TEST_F(GuiTest, CanvasShowsItsBackdropAndTakesNoFocus) {
