@@ -76,6 +76,10 @@ TEST(EventLoopHandlers, ExceptionFromHandlerIsReportedAndTheProgramGoesOn) {
   EXPECT_NE(report.find("NilObjectException: nothing to press"), std::string::npos) << report;
 
   window->Close();
+  // The program holds nothing past its run: what it still held would outlive Qt.
+  button.reset();
+  window.reset();
+  app.reset();
   RuntimePerformFinalizers();
   EXPECT_EQ(RuntimeExit(), 0);
 }
