@@ -1,6 +1,8 @@
 #include "framework/controls/system_font.h"
 
+#include <QByteArray>
 #include <QFontDatabase>
+#include <QResource>
 
 namespace fw {
 
@@ -16,7 +18,11 @@ constexpr const char* kEmbeddedFaces[] = {":/fonts/DejaVuSansCondensed.ttf",
 void LoadEmbeddedFaces() {
   static const bool loaded = [] {
     for (const char* face : kEmbeddedFaces) {
-      QFontDatabase::addApplicationFont(QString::fromLatin1(face));
+      // Stored uncompressed, so the face is read in place from the program's image
+      // rather than unpacked into a copy of its own at every start.
+      const QResource resource(QString::fromLatin1(face));
+      QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+          reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())));
     }
     return true;
   }();
