@@ -8,47 +8,27 @@ set -uo pipefail
 program=$1
 title="Kestrava calculator . 2.1"
 
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "missing tool: $tool"
-    if [ "${CI:-}" = true ]; then exit 1; fi
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-export DBUS_SESSION_BUS_ADDRESS=disabled:
+source "${BASH_SOURCE[0]%/*}/../support/x_session.sh"
+require_tools Xvfb xdotool
+start_private_session
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE
 # The X11 plug-in, whatever platform the caller's environment names.
 export QT_QPA_PLATFORM=xcb
 ulimit -c 0
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 failures=0
 run_case() {  # how the connection is lost: windowkill or killserver
   local how=$1
-  # Xvfb picks a free display and writes its number to the given descriptor.
-  exec 3<> <(:)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb-$how.log" 2>&1 &
-  local xvfb=$!
-  pids+=("$xvfb")
-  local display
-  read -r -t 20 display <&3
-  exec 3<&-
-  export DISPLAY=:$display
+  if ! start_xvfb "$work/xvfb-$how.log"; then
+    failures=$((failures + 1))
+    return
+  fi
 
   "$program" 2>"$work/stderr-$how.txt" &
   local app=$!
   pids+=("$app")
   local window
-  window=$(timeout 20 xdotool search --sync --name "^${title//./\\.}\$" | head -n 1)
+  window=$(find_window "$title")
   if [ -z "$window" ]; then
     echo "FAILED $how: window not found"
     failures=$((failures + 1))
@@ -57,7 +37,7 @@ run_case() {  # how the connection is lost: windowkill or killserver
 
   case $how in
     windowkill) xdotool windowkill "$window" ;;
-    killserver) kill "$xvfb" ;;
+    killserver) kill "$xvfb_pid" ;;
   esac
   for _ in $(seq 1 100); do
     kill -0 "$app" 2>/dev/null || break
@@ -77,8 +57,8 @@ run_case() {  # how the connection is lost: windowkill or killserver
   else
     echo "passed $how: exit status 1"
   fi
-  kill "$xvfb" 2>/dev/null
-  wait "$xvfb" 2>/dev/null
+  kill "$xvfb_pid" 2>/dev/null
+  wait "$xvfb_pid" 2>/dev/null
 }
 
 run_case windowkill

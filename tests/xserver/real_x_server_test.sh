@@ -7,39 +7,17 @@ set -euo pipefail
 program=$1
 title="Kestrava calculator . 2.1"
 
-for tool in Xvfb xdotool xclip; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "missing tool: $tool"
-    if [ "${CI:-}" = true ]; then exit 1; fi
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display and writes its number to the given descriptor.
-exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 20 display <&3
-export DISPLAY=:$display
+source "${BASH_SOURCE[0]%/*}/../support/x_session.sh"
+require_tools Xvfb xdotool xclip
+start_private_session
+start_xvfb "$work/xvfb.log"
 unset QT_QPA_PLATFORM
-# No session bus here: Qt would otherwise try to reach one.
-export DBUS_SESSION_BUS_ADDRESS=disabled:
 
 "$program" 2>"$work/stderr.txt" &
 app=$!
 pids+=($app)
 
-window=$(timeout 20 xdotool search --sync --name "^${title//./\\.}\$" | head -n 1)
+window=$(find_window "$title")
 [ -n "$window" ] || { echo "window not found"; exit 1; }
 xdotool windowfocus --sync "$window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
