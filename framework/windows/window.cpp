@@ -182,8 +182,12 @@ void Window::RebuildMenuBar() {
     }
     if (item->Count() > 0) {
       QMenu* sub = bar != nullptr ? bar->addMenu(item->Text()) : menu->addMenu(item->Text());
-      // A separator at the top or bottom of a menu is drawn like any other.
+      // A separator at the top or bottom of a menu is drawn like any other. The default
+      // style draws one as a faint line two pixels high, which merges with the menu's frame
+      // there: it gets room of its own and a line that shows.
       sub->setSeparatorsCollapsible(false);
+      sub->setStyleSheet(QStringLiteral(
+          "QMenu::separator { height: 1px; margin: 4px 6px; background: palette(mid); }"));
       QObject::connect(sub, &QMenu::aboutToShow, sub, [weak] {
         if (auto window = weak.lock()) window->UpdateMenuStates();
       });

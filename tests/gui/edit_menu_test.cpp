@@ -2,9 +2,14 @@
 // result text goes to the clipboard wherever the focus is, and Clear empties the area.
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <map>
 
 #include "program_fixture.h"
 
@@ -177,6 +182,32 @@ TEST_F(EditMenuTest, TheOpenEditMenuDrawsBothSeparators) {
     EXPECT_GT(place.top(), lastBottom) << "drawn out of order";
     lastBottom = place.bottom();
     drawn.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+  }
+  // Each separator shows as a line of its own: a row across the middle of the menu that
+  // stands out from the menu's background, with background between it and the frame.
+  const QImage shown = menu->grab().toImage();
+  const int middle = shown.width() / 2;
+  // The style draws the menu's frame in its outermost rows.
+  const int frame =
+      std::max(1, menu->style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, menu));
+  const int inside = frame, lastInside = shown.height() - 1 - frame;
+  // The menu's background is what most of it shows.
+  std::map<int, int> grays;
+  for (int y = 0; y < shown.height(); ++y) ++grays[qGray(shown.pixel(middle, y))];
+  const int background =
+      std::max_element(grays.begin(), grays.end(), [](const auto& a, const auto& b) {
+        return a.second < b.second;
+      })->first;
+  for (QAction* action : menu->actions()) {
+    if (!action->isSeparator()) continue;
+    const QRect place = menu->actionGeometry(action);
+    std::vector<int> lineRows;
+    for (int y = std::max(place.top(), inside); y <= std::min(place.bottom(), lastInside); ++y) {
+      if (std::abs(qGray(shown.pixel(middle, y)) - background) > 40) lineRows.push_back(y);
+    }
+    ASSERT_FALSE(lineRows.empty()) << "no line drawn for the separator at y " << place.top();
+    EXPECT_GT(lineRows.front(), inside) << "the line merges with the menu's top edge";
+    EXPECT_LT(lineRows.back(), lastInside) << "the line merges with the menu's bottom edge";
   }
   menu->close();
   EXPECT_EQ(drawn,
