@@ -118,10 +118,8 @@ std::exception_ptr ProtectedCallHelper(fw::ProtectedRoutine routine, void* argum
   // Released on every path when it goes out of scope.
   fw::Ref<fw::Delegate> delegate = fw::RuntimeCreateDelegate(&fw::RuntimeInvokeRoutine<void, void*>,
                                                              routine, QStringLiteral("( Ptr )"), 0);
-  const PointerRoutine* call = delegate->As<PointerRoutine>();
-  if (call == nullptr) fw::RaiseNilObjectException();
   try {
-    (*call)(argument);
+    (*delegate->As<PointerRoutine>())(argument);
   } catch (const fw::RuntimeException&) {
     return std::current_exception();
   }

@@ -100,8 +100,6 @@ void Window1::_CreateControls0() {
   ApplyDesignTable<fw::Canvas>(*this, "Canvas1", Canvas1DesignTable());
 }
 
-namespace {}  // namespace
-
 fw::Ref<fw::Listbox> Window1::ListBox1() {
   return Lookup<fw::Listbox>(*this, "ListBox1");
 }
