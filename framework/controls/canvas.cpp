@@ -36,7 +36,7 @@ void Canvas::SetBackdrop(const Ref<Picture>& picture) {
   RequireGuiThread();
   backdrop_ = picture;
   auto* area = static_cast<Area*>(Widget());
-  area->backdrop = picture ? picture->_Image() : QImage();
+  area->backdrop = picture ? picture->Image() : QImage();
   area->update();
 }
 
@@ -45,7 +45,7 @@ void Canvas::SetAllowFocus(bool allow) {
   Widget()->setFocusPolicy(allow ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-void Canvas::_RaiseOpen() {
+void Canvas::RaiseOpen() {
   RaiseEvent(ControlEvent::kOpen, std::static_pointer_cast<Canvas>(shared_from_this()));
 }
 

@@ -26,27 +26,27 @@ String Control::Name() const {
   return name_;
 }
 
-void Control::_SetWindow(const std::weak_ptr<Window>& window) {
+void Control::SetOwnerWindow(const std::weak_ptr<Window>& window) {
   window_ = window;
 }
 
-Ref<Window> Control::_Window() const {
+Ref<Window> Control::OwnerWindow() const {
   return window_.lock();
 }
 
-void Control::_SetName(const String& name) {
+void Control::SetName(const String& name) {
   RequireGuiThread();
   name_ = name;
 }
 
-void Control::_SetEventHandler(int number, const Ref<Delegate>& handler) {
+void Control::SetEventHandler(int number, const Ref<Delegate>& handler) {
   handlers_[number] = handler;
 }
 
 QWidget* Control::Widget() const {
   if (!widget_) {
     QWidget* parent = nullptr;
-    if (Ref<Window> window = window_.lock()) parent = window->_ContentArea();
+    if (Ref<Window> window = window_.lock()) parent = window->ContentArea();
     widget_ = const_cast<Control*>(this)->CreateWidget(parent);
     widget_->show();
   }
@@ -236,7 +236,7 @@ void RectControl::ApplyFont() {
 
 void RectControl::DeclareCommonProperties(ClassInfo& info) {
   using namespace properties;
-  Text(info, "Name", &Control::_SetName);
+  Text(info, "Name", &Control::SetName);
   Int64(info, "Left", &RectControl::SetLeft);
   Int64(info, "Top", &RectControl::SetTop);
   Int64(info, "Width", &RectControl::SetWidth);

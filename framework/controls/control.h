@@ -56,13 +56,13 @@ class Control : public Object {
 
   // Framework internals: the window that made the control, and the handler bound to
   // an event number (replacing any earlier one).
-  void _SetWindow(const std::weak_ptr<Window>& window);
-  Ref<Window> _Window() const;
-  void _SetName(const String& name);
-  void _SetEventHandler(int number, const Ref<Delegate>& handler);
+  void SetOwnerWindow(const std::weak_ptr<Window>& window);
+  Ref<Window> OwnerWindow() const;
+  void SetName(const String& name);
+  void SetEventHandler(int number, const Ref<Delegate>& handler);
   // Raises the control's Open event; the window does so once its controls exist.
-  virtual void _RaiseOpen() = 0;
-  QWidget* _Widget() const { return Widget(); }
+  virtual void RaiseOpen() = 0;
+  QWidget* QtWidget() const { return Widget(); }
 
  protected:
   // The handler of `number` called with `args`; nothing when none is bound or the

@@ -38,7 +38,7 @@ void RuntimeAddEventHandler(const Ref<Control>& control, int number, const Ref<D
         QStringLiteral("The handler of %1.%2 takes other argument types than \"%3\"")
             .arg(cls.Name(), event->name, event->signature));
   }
-  control->_SetEventHandler(number, handler);
+  control->SetEventHandler(number, handler);
 }
 
 }  // namespace fw

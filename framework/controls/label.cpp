@@ -93,7 +93,7 @@ std::int64_t Label::TextHeight() const {
       .height();
 }
 
-void Label::_RaiseOpen() {
+void Label::RaiseOpen() {
   RaiseEvent(ControlEvent::kOpen, std::static_pointer_cast<Label>(shared_from_this()));
 }
 

@@ -396,7 +396,7 @@ bool Listbox::IsEditing() const {
   return TableView()->IsEditing();
 }
 
-void Listbox::_RaiseOpen() {
+void Listbox::RaiseOpen() {
   RaiseEvent(ControlEvent::kOpen, Self());
 }
 

@@ -86,7 +86,7 @@ class Listbox : public RectControl {
   static const ClassInfo& ClassRecord();
   const ClassInfo& Class() const override { return ClassRecord(); }
 
-  void _RaiseOpen() override;
+  void RaiseOpen() override;
 
  protected:
   QWidget* CreateWidget(QWidget* parent) override;

@@ -64,7 +64,7 @@ void PopupMenu::SetInitialValue(const String& text) {
   box->addItems(lines);
 }
 
-void PopupMenu::_RaiseOpen() {
+void PopupMenu::RaiseOpen() {
   RaiseEvent(ControlEvent::kOpen, std::static_pointer_cast<PopupMenu>(shared_from_this()));
 }
 

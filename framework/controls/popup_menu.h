@@ -27,7 +27,7 @@ class PopupMenu : public RectControl {
   static const ClassInfo& ClassRecord();
   const ClassInfo& Class() const override { return ClassRecord(); }
 
-  void _RaiseOpen() override;
+  void RaiseOpen() override;
 
  protected:
   QWidget* CreateWidget(QWidget* parent) override;

@@ -41,7 +41,7 @@ void PushButton::SetDefault(bool isDefault) {
   RequireGuiThread();
   // The look of a default button; Return reaches it through its window.
   static_cast<QPushButton*>(Widget())->setDefault(isDefault);
-  if (Ref<Window> window = _Window()) window->_SetDefaultButton(this, isDefault);
+  if (Ref<Window> window = OwnerWindow()) window->SetDefaultButton(this, isDefault);
 }
 
 bool PushButton::Cancel() const {
@@ -59,7 +59,7 @@ void PushButton::Push() {
   static_cast<QPushButton*>(Widget())->click();
 }
 
-void PushButton::_RaiseOpen() {
+void PushButton::RaiseOpen() {
   RaiseEvent(ControlEvent::kOpen, std::static_pointer_cast<PushButton>(shared_from_this()));
 }
 

@@ -23,7 +23,7 @@ class PushButton : public RectControl {
   static const ClassInfo& ClassRecord();
   const ClassInfo& Class() const override { return ClassRecord(); }
 
-  void _RaiseOpen() override;
+  void RaiseOpen() override;
 
  protected:
   QWidget* CreateWidget(QWidget* parent) override;

@@ -299,7 +299,7 @@ void TextArea::SetTextAlignment(std::int64_t) {
   // A plain-text editor aligns every line to the left, the framework's default.
 }
 
-void TextArea::_RaiseOpen() {
+void TextArea::RaiseOpen() {
   RaiseEvent(ControlEvent::kOpen, std::static_pointer_cast<TextArea>(shared_from_this()));
 }
 

@@ -51,7 +51,7 @@ class TextArea : public RectControl {
   static const ClassInfo& ClassRecord();
   const ClassInfo& Class() const override { return ClassRecord(); }
 
-  void _RaiseOpen() override;
+  void RaiseOpen() override;
 
  protected:
   QWidget* CreateWidget(QWidget* parent) override;

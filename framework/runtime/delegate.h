@@ -46,7 +46,7 @@ class Delegate : public Object {
   const ClassInfo& Class() const override { return ClassRecord(); }
 
   // Framework internals: the callable of a delegate made around a routine and invoker.
-  void _SetCallable(std::any callable) { callable_ = std::move(callable); }
+  void SetCallable(std::any callable) { callable_ = std::move(callable); }
 
  private:
   std::any callable_;
@@ -72,7 +72,7 @@ Ref<Delegate> RuntimeCreateDelegate(std::type_identity_t<R (*)(const Delegate&, 
   auto delegate =
       std::make_shared<Delegate>(std::any(), std::any(routine), std::move(signature), flag);
   const Delegate* self = delegate.get();
-  delegate->_SetCallable(
+  delegate->SetCallable(
       std::function<R(A...)>([invoker, self](A... args) { return invoker(*self, args...); }));
   return delegate;
 }

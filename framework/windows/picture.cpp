@@ -25,7 +25,7 @@ std::int64_t Picture::Height() const {
   return image_.height();
 }
 
-Ref<Picture> Picture::_FromImage(QImage image) {
+Ref<Picture> Picture::FromImage(QImage image) {
   auto picture = std::make_shared<Picture>();
   ClassRecord().InitializeInstance(*picture);
   picture->image_ = std::move(image);
@@ -51,7 +51,7 @@ Ref<Picture> RuntimeGetPictureFromResourceManager(const String& name) {
     QImageReader reader(file.absoluteFilePath());
     QImage image = reader.read();
     // A damaged file gives no picture, and no message either.
-    return image.isNull() ? nullptr : Picture::_FromImage(std::move(image));
+    return image.isNull() ? nullptr : Picture::FromImage(std::move(image));
   }
   return nullptr;
 }

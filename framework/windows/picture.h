@@ -21,8 +21,8 @@ class Picture : public Object {
   const ClassInfo& Class() const override { return ClassRecord(); }
 
   // Framework internals: the picture made from a decoded image, and the image.
-  static Ref<Picture> _FromImage(QImage image);
-  const QImage& _Image() const { return image_; }
+  static Ref<Picture> FromImage(QImage image);
+  const QImage& Image() const { return image_; }
 
  private:
   QImage image_;

@@ -78,7 +78,7 @@ void Window::Constructor() {
   RaiseBoundEvent(*this, QStringLiteral("CreateControls"));
   // Each control's Open comes after all its handlers are bound, in creation order.
   const auto controls = controls_;
-  for (const auto& [name, control] : controls) control->_RaiseOpen();
+  for (const auto& [name, control] : controls) control->RaiseOpen();
   ApplyTabOrder();
   Ref<Object> self = shared_from_this();
   RaiseBoundEvent(*this, QStringLiteral("AddMenuHandlers"), self);
@@ -94,9 +94,9 @@ void Window::Constructor() {
 void Window::_AddControl(const String& name, const Ref<Control>& control) {
   RequireGuiThread();
   if (!control) RaiseNilObjectException();
-  control->_SetName(name);
-  if (control->_Window().get() != this) {
-    control->_SetWindow(std::static_pointer_cast<Window>(shared_from_this()));
+  control->SetName(name);
+  if (control->OwnerWindow().get() != this) {
+    control->SetOwnerWindow(std::static_pointer_cast<Window>(shared_from_this()));
   }
   for (auto& [held, existing] : controls_) {
     if (held == name) {
@@ -130,11 +130,11 @@ void Window::_AddMenuHandler(const String& itemName, const Ref<Delegate>& handle
   UpdateMenuStates();
 }
 
-bool Window::_HasMenuHandler(const String& itemName) const {
+bool Window::HasMenuHandler(const String& itemName) const {
   return menuHandlers_.count(itemName) != 0;
 }
 
-void Window::_RunMenuHandler(const String& itemName) {
+void Window::RunMenuHandler(const String& itemName) {
   RequireGuiThread();
   auto found = menuHandlers_.find(itemName);
   if (found == menuHandlers_.end()) return;
@@ -207,7 +207,7 @@ void Window::RebuildMenuBar() {
         QCoreApplication::quit();
         return;
       }
-      if (auto window = weak.lock()) window->_RunMenuHandler(name);
+      if (auto window = weak.lock()) window->RunMenuHandler(name);
     });
     frame->entries.push_back({action, item, false});
   };
@@ -226,7 +226,7 @@ void Window::UpdateMenuStates() {
     if (entry.isMenu) continue;
     entry.action->setText(entry.item->Text());
     const bool quits = entry.item->Class().IsA(QuitMenuItem::ClassRecord());
-    const bool enabled = quits || !entry.item->AutoEnabled() || _HasMenuHandler(entry.item->Name());
+    const bool enabled = quits || !entry.item->AutoEnabled() || HasMenuHandler(entry.item->Name());
     entry.action->setEnabled(enabled);
   }
 }
@@ -362,11 +362,11 @@ Ref<PushButton> Window::DefaultButton() const {
   return defaultButton_.lock();
 }
 
-QWidget* Window::_ContentArea() const {
+QWidget* Window::ContentArea() const {
   return F()->content;
 }
 
-void Window::_SetDefaultButton(PushButton* button, bool isDefault) {
+void Window::SetDefaultButton(PushButton* button, bool isDefault) {
   Ref<PushButton> current = defaultButton_.lock();
   if (isDefault) {
     auto chosen = std::static_pointer_cast<PushButton>(button->shared_from_this());
@@ -392,7 +392,7 @@ void Window::ApplyTabOrder() {
   for (const auto& [name, control] : controls_) {
     auto rect = std::dynamic_pointer_cast<RectControl>(control);
     if (!rect) continue;
-    QWidget* widget = control->_Widget();
+    QWidget* widget = control->QtWidget();
     if ((widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
       order.emplace_back(rect->TabIndex(), widget);
     }

@@ -83,11 +83,11 @@ class Window : public Object {
   const ClassInfo& Class() const override { return ClassRecord(); }
 
   // Framework internals.
-  QWidget* _ContentArea() const;
-  void _SetDefaultButton(PushButton* button, bool isDefault);
+  QWidget* ContentArea() const;
+  void SetDefaultButton(PushButton* button, bool isDefault);
   // Runs the handler this window registered for the item named `itemName`.
-  void _RunMenuHandler(const String& itemName);
-  bool _HasMenuHandler(const String& itemName) const;
+  void RunMenuHandler(const String& itemName);
+  bool HasMenuHandler(const String& itemName) const;
 
  private:
   class Frame;
@@ -125,7 +125,7 @@ Ref<T> Window::__New() {
   RequireGuiThread();
   Ref<T> object = RuntimeNewObject<T>();
   if constexpr (std::is_base_of_v<Control, T>) {
-    object->_SetWindow(std::static_pointer_cast<Window>(shared_from_this()));
+    object->SetOwnerWindow(std::static_pointer_cast<Window>(shared_from_this()));
   }
   return object;
 }

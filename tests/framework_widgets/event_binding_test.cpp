@@ -70,7 +70,7 @@ TEST_F(GuiTest, PopupChangeComesForEveryUserChoiceAndNeverForTheProgramsSelectio
   popup->SetSelectedRowIndex(1);
   EXPECT_EQ(changes, 0);
   EXPECT_EQ(popup->SelectedRowIndex(), 1);
-  auto* box = static_cast<QComboBox*>(popup->_Widget());
+  auto* box = static_cast<QComboBox*>(popup->QtWidget());
   emit box->activated(1);  // the user picks the row already selected
   EXPECT_EQ(changes, 1);
   popup->SetFocus();
@@ -88,7 +88,7 @@ TEST_F(GuiTest, HandlerExceptionsStayInsideTheFramework) {
                                   [](Ref<PushButton>) { RaiseNilObjectException(); }),
                               QStringLiteral("( PushButton )"), 1));
   });
-  EXPECT_NO_THROW(QTest::mouseClick(window->Button()->_Widget(), Qt::LeftButton));
+  EXPECT_NO_THROW(QTest::mouseClick(window->Button()->QtWidget(), Qt::LeftButton));
 }
 
 }  // namespace

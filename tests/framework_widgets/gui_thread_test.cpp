@@ -52,7 +52,7 @@ TEST_F(GuiTest, EveryWindowAndControlMemberRaisesOffTheGuiThread) {
       {"Window.SetMenuBarVisible", [&] { window->SetMenuBarVisible(false); }},
       {"Window.Close", [&] { window->Close(); }},
       {"Window.DefaultButton", [&] { window->DefaultButton(); }},
-      {"Window._RunMenuHandler", [&] { window->_RunMenuHandler(s); }},
+      {"Window.RunMenuHandler", [&] { window->RunMenuHandler(s); }},
       {"RuntimeGetImplicitWindow", [&] { RuntimeGetImplicitWindow(s); }},
       {"OpenWindows", [&] { OpenWindows(); }},
       {"SetWindowIcon", [&] { SetWindowIcon(s); }},

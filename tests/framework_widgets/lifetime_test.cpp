@@ -42,8 +42,8 @@ void InEventLoop(const std::function<void()>& work) {
 
 TEST_F(LifetimeTest, WindowReleasedInAControlsEventKeepsItsWidgetsUntilTheEventReturns) {
   Ref<TestWindow> window = Open();
-  auto* table = static_cast<QTableWidget*>(window->Table()->_Widget());
-  QPointer<QWidget> frame = window->_ContentArea()->window();
+  auto* table = static_cast<QTableWidget*>(window->Table()->QtWidget());
+  QPointer<QWidget> frame = window->ContentArea()->window();
   QPointer<QWidget> view = table;
   bool ran = false;
   OnCellClick(window->Table(),
@@ -71,7 +71,7 @@ TEST_F(LifetimeTest, ClickHandlerThatRemovesTheClickedRowLeavesNoStaleCell) {
                               }),
                               QStringLiteral("( Listbox )"), 1));
   });
-  auto* table = static_cast<QTableWidget*>(window->Table()->_Widget());
+  auto* table = static_cast<QTableWidget*>(window->Table()->QtWidget());
   OnCellClick(window->Table(), [](Ref<Listbox> box, std::int64_t, std::int64_t, std::int64_t,
                                   std::int64_t) {
     box->SetInitialValue(QStringLiteral("Wire height\t16\r\nWire breadth\t22\r\nCorner radius\t2"));

@@ -54,7 +54,7 @@ class ListboxTest : public GuiTest {
                                 }),
                                 QStringLiteral("( Listbox )"), 1));
     });
-    table = static_cast<QTableWidget*>(window->Table()->_Widget());
+    table = static_cast<QTableWidget*>(window->Table()->QtWidget());
   }
 
   void ClickCell(int row, int column) {
@@ -111,7 +111,7 @@ TEST_F(ListboxTest, LeavingTheEditorForAnotherControlCommitsBeforeLostFocus) {
   ASSERT_TRUE(WaitUntil([&] { return Editor() != nullptr; }));
   Editor()->selectAll();
   QTest::keyClicks(Editor(), ",5");
-  QTest::mouseClick(window->Button()->_Widget(), Qt::LeftButton);
+  QTest::mouseClick(window->Button()->QtWidget(), Qt::LeftButton);
   ASSERT_TRUE(WaitUntil([&] { return !events.empty() && events.back().name == "LostFocus"; }));
   EXPECT_EQ(events.back(), (CellEvent{"LostFocus", 0, 1, ",5"}));
 }

@@ -63,8 +63,8 @@ TEST_F(GuiTest, CanvasShowsItsBackdropAndTakesNoFocus) {
   canvas->SetWidth(168);
   canvas->SetHeight(122);
   EXPECT_EQ(canvas->Backdrop(), picture);
-  const QImage shown = canvas->_Widget()->grab().toImage();
-  EXPECT_EQ(shown.pixelColor(84, 61), picture->_Image().pixelColor(84, 61));
+  const QImage shown = canvas->QtWidget()->grab().toImage();
+  EXPECT_EQ(shown.pixelColor(84, 61), picture->Image().pixelColor(84, 61));
   canvas->SetBackdrop(nullptr);
   EXPECT_EQ(canvas->Backdrop(), nullptr);
 }

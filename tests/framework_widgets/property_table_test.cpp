@@ -171,7 +171,7 @@ TEST_F(GuiTest, EachControlClassTakesTheKeysOfItsTable) {
   auto window = Open();
   auto box = NewWithTable<Listbox>(*window, ListboxTable());
   EXPECT_EQ(box->Name(), QStringLiteral("Grid"));
-  EXPECT_EQ(box->_Widget()->geometry(), QRect(5, 6, 150, 80));
+  EXPECT_EQ(box->QtWidget()->geometry(), QRect(5, 6, 150, 80));
   EXPECT_EQ(box->ColumnCount(), 3);
   EXPECT_EQ(box->RowCount(), 2) << "a final line end adds no row";
   EXPECT_EQ(box->Cell(1, 2), QStringLiteral("f"));
@@ -179,7 +179,7 @@ TEST_F(GuiTest, EachControlClassTakesTheKeysOfItsTable) {
   EXPECT_EQ(box->GridLinesVerticalStyle(), Listbox::kBorderNone);
   EXPECT_TRUE(box->Bold());
   EXPECT_EQ(box->FontSize(), 11.0f);
-  auto* table = static_cast<QTableWidget*>(box->_Widget());
+  auto* table = static_cast<QTableWidget*>(box->QtWidget());
   EXPECT_EQ(table->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
   EXPECT_EQ(table->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
   EXPECT_EQ(table->frameShape(), QFrame::NoFrame);
@@ -189,7 +189,7 @@ TEST_F(GuiTest, EachControlClassTakesTheKeysOfItsTable) {
   EXPECT_EQ(area->Tooltip(), QStringLiteral("notes"));
   EXPECT_FALSE(area->MultiLine());
   EXPECT_TRUE(area->ReadOnly());
-  auto* editor = static_cast<QPlainTextEdit*>(area->_Widget());
+  auto* editor = static_cast<QPlainTextEdit*>(area->QtWidget());
   EXPECT_EQ(editor->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   EXPECT_FALSE(editor->tabChangesFocus());
   EXPECT_EQ(editor->palette().color(QPalette::Text), QColor(200, 0, 0));
@@ -213,21 +213,21 @@ TEST_F(GuiTest, EachControlClassTakesTheKeysOfItsTable) {
   EXPECT_TRUE(label->MultiLine());
   EXPECT_EQ(label->TextAlignment(), Label::kAlignRight);
   EXPECT_EQ(label->TextColor(), Color::FromRGB(0, 0, 255));
-  auto* shown = static_cast<QLabel*>(label->_Widget());
+  auto* shown = static_cast<QLabel*>(label->QtWidget());
   EXPECT_TRUE(shown->alignment().testFlag(Qt::AlignRight));
   EXPECT_TRUE(shown->font().bold());
   EXPECT_EQ(shown->font().pixelSize(), 14);
 
   auto canvas = NewWithTable<Canvas>(*window, CanvasTable());
   EXPECT_FALSE(canvas->Enabled());
-  EXPECT_EQ(canvas->_Widget()->focusPolicy(), Qt::StrongFocus);
+  EXPECT_EQ(canvas->QtWidget()->focusPolicy(), Qt::StrongFocus);
 }
 
 TEST_F(GuiTest, WindowTableSetsTitleAndFixedContentSize) {
   auto window = Open();
   RuntimeMassPropertySetter(*window, WindowTable());
   EXPECT_EQ(window->Title(), QStringLiteral("Plain window"));
-  EXPECT_EQ(window->_ContentArea()->size(), QSize(300, 200));
+  EXPECT_EQ(window->ContentArea()->size(), QSize(300, 200));
   EXPECT_FALSE(window->Resizeable());
 }
 

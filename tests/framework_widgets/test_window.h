@@ -89,9 +89,7 @@ class TestWindow : public Window {
   void AddMenuHandlers(Ref<Object> window) {
     log.push_back(window.get() == this ? "AddMenuHandlers(self)" : "AddMenuHandlers(other)");
   }
-  void OpenEvent() {
-    log.push_back(_ContentArea()->window()->isVisible() ? "Open(shown)" : "Open");
-  }
+  void OpenEvent() { log.push_back(ContentArea()->window()->isVisible() ? "Open(shown)" : "Open"); }
 
   Ref<Listbox> Table() {
     return std::static_pointer_cast<Listbox>(_ControlByName(QStringLiteral("Table")));
@@ -125,7 +123,7 @@ class GuiTest : public testing_support::GuiTest {
     auto window = RuntimeNewObject<TestWindow>();
     window->build = std::move(build);
     window->Constructor();
-    QWidget* frame = window->_ContentArea()->window();
+    QWidget* frame = window->ContentArea()->window();
     frame->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
     return window;

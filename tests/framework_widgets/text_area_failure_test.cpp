@@ -20,7 +20,7 @@ using TextAreaFailureTest = GuiTest;
 TEST_F(TextAreaFailureTest, ExceptionWhileTheTextIsSetLeavesTheUsersEditsTaken) {
   Ref<TestWindow> window = Open();
   Ref<TextArea> area = window->Result();
-  auto* editor = static_cast<QPlainTextEdit*>(area->_Widget());
+  auto* editor = static_cast<QPlainTextEdit*>(area->QtWidget());
   area->SetText(QStringLiteral("first\r\n"));
   // Something else that follows the editor's lines fails once the program's text is in.
   const auto failing = QObject::connect(editor->document(), &QTextDocument::blockCountChanged,

@@ -15,7 +15,7 @@ class TextAreaTest : public GuiTest {
     GuiTest::SetUp();
     window = Open();
     area = window->Result();
-    editor = static_cast<QPlainTextEdit*>(area->_Widget());
+    editor = static_cast<QPlainTextEdit*>(area->QtWidget());
   }
   Ref<TestWindow> window;
   Ref<TextArea> area;

@@ -43,7 +43,7 @@ TEST_F(GuiTest, ContentAreaHasTheGivenSizeBelowTheMenuBarAndCannotBeResized) {
   quit->SetText(QStringLiteral("E&xit"));
   file->AddMenu(quit);
   window->SetMenuBar(bar);
-  QWidget* content = window->_ContentArea();
+  QWidget* content = window->ContentArea();
   QWidget* frame = content->window();
   ASSERT_TRUE(WaitUntil([&] { return frame->height() > 300; }));
   EXPECT_EQ(content->size(), QSize(400, 300));
@@ -72,7 +72,7 @@ TEST_F(GuiTest, ImplicitWindowIsTheOpenWindowOfTheClassAndClosingReleasesIt) {
 TEST_F(GuiTest, NewMakesControlsOfTheWindowAndAPlainClipboard) {
   auto window = Open();
   auto label = window->__New<Label>();
-  EXPECT_EQ(label->_Window(), window);
+  EXPECT_EQ(label->OwnerWindow(), window);
   auto clipboard = window->__New<Clipboard>();
   ASSERT_NE(clipboard, nullptr);
   clipboard->SetText(QStringLiteral("a\r\nb\r\n"));
@@ -120,7 +120,7 @@ TEST_F(GuiTest, MenuItemsRunTheHandlerRegisteredUnderTheirNameAndEnableWithIt) {
   auto window = Open();
   MenuFixture menus;
   window->SetMenuBar(menus.bar);
-  QWidget* frame = window->_ContentArea()->window();
+  QWidget* frame = window->ContentArea()->window();
   QAction* copy = ActionNamed(frame, QStringLiteral("&Copy result window"));
   ASSERT_NE(copy, nullptr);
   EXPECT_FALSE(copy->isEnabled());  // no handler yet
@@ -147,7 +147,7 @@ TEST_F(GuiTest, ControlCRunsTheCopyHandlerEvenWhenATextWidgetHasTheFocus) {
   auto area = window->Result();
   area->SetText(QStringLiteral("old report"));
   area->SetFocus();
-  auto* editor = static_cast<QPlainTextEdit*>(area->_Widget());
+  auto* editor = static_cast<QPlainTextEdit*>(area->QtWidget());
   ASSERT_TRUE(WaitUntil([&] { return editor->hasFocus(); }));
   editor->selectAll();
   QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
@@ -156,7 +156,7 @@ TEST_F(GuiTest, ControlCRunsTheCopyHandlerEvenWhenATextWidgetHasTheFocus) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
   // And with the focus on the button.
   window->Button()->SetFocus();
-  QTest::keyClick(window->Button()->_Widget(), Qt::Key_C, Qt::ControlModifier);
+  QTest::keyClick(window->Button()->QtWidget(), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(copies, 2);
 }
 
@@ -182,13 +182,13 @@ TEST_F(GuiTest, ReturnPressesTheDefaultButtonExceptInACellEditorOrTheResultArea)
                                                      [&presses](Ref<PushButton>) { ++presses; }),
                                                  QStringLiteral("( PushButton )"), 1));
   });
-  QWidget* popup = window->Popup()->_Widget();
+  QWidget* popup = window->Popup()->QtWidget();
   window->Popup()->SetFocus();
   ASSERT_TRUE(WaitUntil([&] { return popup->hasFocus(); }));
   QTest::keyClick(popup, Qt::Key_Return);
   EXPECT_EQ(presses, 1);
 
-  auto* table = static_cast<QTableWidget*>(window->Table()->_Widget());
+  auto* table = static_cast<QTableWidget*>(window->Table()->QtWidget());
   window->Table()->SetFocus();
   ASSERT_TRUE(WaitUntil([&] { return table->hasFocus(); }));
   QTest::keyClick(table, Qt::Key_Enter);
@@ -203,7 +203,7 @@ TEST_F(GuiTest, ReturnPressesTheDefaultButtonExceptInACellEditorOrTheResultArea)
 
   auto area = window->Result();
   area->SetFocus();
-  QWidget* editor = area->_Widget();
+  QWidget* editor = area->QtWidget();
   ASSERT_TRUE(WaitUntil([&] { return editor->hasFocus(); }));
   QTest::keyClick(editor, Qt::Key_Return);
   EXPECT_EQ(presses, 2);

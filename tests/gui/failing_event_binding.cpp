@@ -12,7 +12,7 @@ void RuntimeAddEventHandler(const Ref<Control>& control, int number, const Ref<D
       number == ControlEvent::kPushButtonAction) {
     throw UnsupportedOperationException(QStringLiteral("binding refused by the test"));
   }
-  control->_SetEventHandler(number, handler);
+  control->SetEventHandler(number, handler);
 }
 
 }  // namespace fw

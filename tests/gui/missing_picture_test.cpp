@@ -19,7 +19,7 @@ TEST_F(MissingPictureTest, WindowOpensWithEmptyDrawingAreaAndThePictureIsAskedFo
 
   EXPECT_TRUE(Frame()->isVisible());
   EXPECT_FALSE(window->Canvas1()->Backdrop());
-  const QImage shown = window->Canvas1()->_Widget()->grab().toImage();
+  const QImage shown = window->Canvas1()->QtWidget()->grab().toImage();
   ASSERT_FALSE(shown.isNull());
   const QRgb first = shown.pixel(0, 0);
   bool uniform = true;

@@ -17,7 +17,7 @@ namespace {
 using WindowLayoutTest = ProgramTest;
 
 TEST_F(WindowLayoutTest, ContentAreaIsFixedAt525By443BelowTheMenuBar) {
-  QWidget* content = window->_ContentArea();
+  QWidget* content = window->ContentArea();
   EXPECT_EQ(content->size(), QSize(525, 443));
   EXPECT_EQ(content->minimumSize(), content->maximumSize()) << "the user can resize it";
   EXPECT_EQ(Frame()->minimumSize(), Frame()->maximumSize()) << "the user can resize the frame";
@@ -49,7 +49,7 @@ class ControlPlacementTest : public ProgramTest, public ::testing::WithParamInte
 TEST_P(ControlPlacementTest, SitsAtItsPositionAndSizeInTheContentArea) {
   QWidget* widget = ControlWidget(GetParam().name);
   ASSERT_NE(widget, nullptr);
-  EXPECT_EQ(widget->parentWidget(), window->_ContentArea());
+  EXPECT_EQ(widget->parentWidget(), window->ContentArea());
   EXPECT_EQ(widget->geometry(), GetParam().rect);
   EXPECT_TRUE(widget->isVisible());
 }

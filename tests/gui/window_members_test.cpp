@@ -144,7 +144,7 @@ TEST_F(WindowMembersTest, IllustrationLoadsAt168By122AndIsKept) {
 }
 
 TEST_F(WindowMembersTest, DrawingAreaIsDisabledTakesNoFocusAndIgnoresClicks) {
-  QWidget* canvas = window->Canvas1()->_Widget();
+  QWidget* canvas = window->Canvas1()->QtWidget();
   EXPECT_FALSE(canvas->isEnabled());
   EXPECT_EQ(canvas->focusPolicy(), Qt::NoFocus);
   ClickCell(1, 0);

@@ -91,7 +91,7 @@ TEST(Startup, OpensTheWindowWithVersionAndClosesWithExitZero) {
 
 // The window's File > Exit action, found through the window's own menu bar.
 QAction* FileExitAction(const fw::Ref<Window1>& window) {
-  auto* bar = window->_ContentArea()->window()->findChild<QMenuBar*>();
+  auto* bar = window->ContentArea()->window()->findChild<QMenuBar*>();
   if (bar == nullptr) return nullptr;
   for (QAction* menu : bar->actions()) {
     if (menu->text() != QStringLiteral("&File") || menu->menu() == nullptr) continue;

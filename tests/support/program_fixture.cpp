@@ -44,28 +44,28 @@ void ProgramTest::TearDown() {
 }
 
 QWidget* ProgramTest::Frame() const {
-  return window->_ContentArea()->window();
+  return window->ContentArea()->window();
 }
 
 QAbstractItemView* ProgramTest::Table() const {
-  return qobject_cast<QAbstractItemView*>(window->ListBox1()->_Widget());
+  return qobject_cast<QAbstractItemView*>(window->ListBox1()->QtWidget());
 }
 
 QPlainTextEdit* ProgramTest::ResultArea() const {
-  return qobject_cast<QPlainTextEdit*>(window->EditField1()->_Widget());
+  return qobject_cast<QPlainTextEdit*>(window->EditField1()->QtWidget());
 }
 
 QPushButton* ProgramTest::CalculateButton() const {
-  return qobject_cast<QPushButton*>(window->PushButton1()->_Widget());
+  return qobject_cast<QPushButton*>(window->PushButton1()->QtWidget());
 }
 
 QComboBox* ProgramTest::Selector() const {
-  return qobject_cast<QComboBox*>(window->PopupMenu1()->_Widget());
+  return qobject_cast<QComboBox*>(window->PopupMenu1()->QtWidget());
 }
 
 QWidget* ProgramTest::ControlWidget(const char* name) const {
   fw::Ref<fw::Control> control = window->_ControlByName(QString::fromLatin1(name));
-  return control ? control->_Widget() : nullptr;
+  return control ? control->QtWidget() : nullptr;
 }
 
 QLineEdit* ProgramTest::CellEditor() const {
