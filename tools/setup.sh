@@ -14,6 +14,7 @@ packages=(
   clang libclang-rt-14-dev libfuzzer-14-dev
   libxcb1-dev
   xvfb xdotool xclip xauth time
+  python3
 )
 missing=()
 for package in "${packages[@]}"; do

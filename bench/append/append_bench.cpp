@@ -22,12 +22,12 @@
 #include <map>
 #include <vector>
 
-#include "app/startup.h"
 #include "framework/application/application.h"
 #include "framework/controls/system_font.h"
 #include "framework/runtime/bound_events.h"
 #include "framework/runtime/finalizers.h"
 #include "framework/startup/runtime_startup.h"
+#include "startup/startup.h"
 #include "window/calculation/play_calculation.h"
 #include "window/window1.h"
 

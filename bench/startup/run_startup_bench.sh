@@ -13,7 +13,7 @@ fi
 
 runner=$build_dir/bench/startup/kestrava_startup_runner
 baseline=$build_dir/bench/startup/kestrava_startup_baseline
-program=$build_dir/app/kestrava
+program=$build_dir/startup/kestrava
 for file in "$runner" "$baseline" "$program"; do
   if [ ! -x "$file" ]; then
     echo "missing $file: build $build_dir first" >&2

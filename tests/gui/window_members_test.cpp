@@ -8,11 +8,11 @@
 #include <gtest/gtest-spi.h>
 
 #include "app/menu_bar1.h"
-#include "app/startup.h"
 #include "framework/runtime/class_info.h"
 #include "framework/runtime/exceptions.h"
 #include "framework/runtime/protected_call.h"
 #include "program_fixture.h"
+#include "startup/startup.h"
 #include "window/wire_in_slot_picture.h"
 
 namespace kestrava::testing {

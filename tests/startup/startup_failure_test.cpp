@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "app/startup.h"
 #include "framework/application/application.h"
 #include "framework/windows/window.h"
+#include "startup/startup.h"
 
 namespace kestrava {
 namespace {

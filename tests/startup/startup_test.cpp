@@ -12,10 +12,10 @@
 
 #include "app/app.h"
 #include "app/menu_bar1.h"
-#include "app/startup.h"
 #include "framework/application/application.h"
 #include "framework/runtime/exceptions.h"
 #include "framework/windows/window.h"
+#include "startup/startup.h"
 #include "window/window1.h"
 
 namespace kestrava {

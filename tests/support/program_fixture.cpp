@@ -5,9 +5,9 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "app/startup.h"
 #include "framework/startup/runtime_startup.h"
 #include "framework/windows/window.h"
+#include "startup/startup.h"
 
 namespace kestrava::testing {
 

@@ -1,14 +1,14 @@
-#include "app/startup.h"
+#include "startup/startup.h"
 
 #include <functional>
 
 #include "app/app.h"
-#include "app/class_initializers.h"
 #include "app/menu_bar1.h"
 #include "framework/runtime/exceptions.h"
 #include "framework/runtime/finalizers.h"
 #include "framework/runtime/new_object.h"
 #include "framework/startup/framework_classes.h"
+#include "startup/class_initializers.h"
 #include "window/window1.h"
 
 namespace kestrava {

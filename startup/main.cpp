@@ -2,8 +2,8 @@
 // the application's main routine and exits with its code.
 #include <cstring>
 
-#include "app/startup.h"
 #include "framework/text/string.h"
+#include "startup/startup.h"
 
 namespace {
 // The show mode that a normally started desktop program gets.

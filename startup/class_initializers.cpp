@@ -1,4 +1,4 @@
-#include "app/class_initializers.h"
+#include "startup/class_initializers.h"
 
 #include "app/app.h"
 #include "app/menu_bar1.h"
