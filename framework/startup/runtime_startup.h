@@ -41,8 +41,8 @@ void RunFrameworkInitialization(OpenDefaultWindowRoutine openDefaultWindow);
 void RuntimeRun();
 
 // Shuts the runtime down after the finalisers: closes the open windows, releases the
-// application object, deletes the widgets of every released window, then Qt. Returns the exit code:
-// 0 after the event loop has run, 1 when start-up failed before it.
+// application object, deletes the widgets of every released window, then Qt. Returns
+// the exit code: 0 after the event loop has run, 1 when start-up failed before it.
 int RuntimeExit();
 
 }  // namespace fw

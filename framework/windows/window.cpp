@@ -47,7 +47,8 @@ void Window::DestroyFrame(Frame* frame) {
   frame->Detach();
   // A window may be released from inside an event of any widget in it, with or without
   // a running event loop; that event goes on in the frame's widgets afterwards. So the
-  // frame only hides now and is deleted once Qt is back outside every event.
+  // frame only hides now; the event loop deletes it once it is back outside that event,
+  // or shut-down does.
   frame->hide();
   frame->deleteLater();
 }
