@@ -1,6 +1,5 @@
 #include "framework/controls/control.h"
 
-#include <QCoreApplication>
 #include <QWidget>
 
 #include "framework/controls/property_setters.h"
@@ -13,13 +12,8 @@ namespace fw {
 
 Control::Control() = default;
 
-Control::~Control() {
-  // A widget inside a window belongs to the window's widget tree; only a control made
-  // outside any window holds its widget alone.
-  if (widget_ && widget_->parent() == nullptr && QCoreApplication::instance() != nullptr) {
-    widget_->deleteLater();
-  }
-}
+// The widget belongs to its window's widget tree, which deletes it.
+Control::~Control() = default;
 
 String Control::Name() const {
   RequireGuiThread();
@@ -45,9 +39,11 @@ void Control::SetEventHandler(int number, const Ref<Delegate>& handler) {
 
 QWidget* Control::Widget() const {
   if (!widget_) {
-    QWidget* parent = nullptr;
-    if (Ref<Window> window = window_.lock()) parent = window->ContentArea();
-    widget_ = const_cast<Control*>(this)->CreateWidget(parent);
+    // A widget lives inside its window's content area; without a window there is none
+    // to show it in, and a widget of its own would be a stray top-level window.
+    Ref<Window> window = window_.lock();
+    if (!window) RaiseNilObjectException();
+    widget_ = const_cast<Control*>(this)->CreateWidget(window->ContentArea());
     widget_->show();
   }
   return widget_;

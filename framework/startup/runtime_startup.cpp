@@ -93,6 +93,11 @@ int RuntimeExit() {
     for (const Ref<Window>& window : OpenWindows()) window->Close();
   }
   ReleaseAppObject();
+  if (QCoreApplication::instance() != nullptr) {
+    // A released window's widgets are only deleted later, and Qt deletes no top-level
+    // widget when it goes: they go now, while Qt is still there.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
   delete qtApplication;
   qtApplication = nullptr;
   return eventLoopRan ? 0 : 1;

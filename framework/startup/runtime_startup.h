@@ -40,9 +40,9 @@ void RunFrameworkInitialization(OpenDefaultWindowRoutine openDefaultWindow);
 // The event loop; returns when the application quits.
 void RuntimeRun();
 
-// Shuts the runtime down after the finalisers: releases the application object and
-// Qt. Returns the exit code: 0 after the event loop has run, 1 when start-up failed
-// before it.
+// Shuts the runtime down after the finalisers: closes the open windows, releases the
+// application object, deletes the widgets of every released window, then Qt. Returns
+// the exit code: 0 after the event loop has run, 1 when start-up failed before it.
 int RuntimeExit();
 
 }  // namespace fw

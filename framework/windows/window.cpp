@@ -7,7 +7,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QThread>
 #include <algorithm>
 
 #include "framework/controls/property_setters.h"
@@ -40,18 +39,18 @@ String WithoutSpaces(const String& text) {
 }  // namespace
 
 void Window::DestroyFrame(Frame* frame) {
-  // Once Qt has gone, so have its widgets: the frame must not be touched.
+  // Qt deletes no top-level widget, not even when it goes: a frame lives until it is
+  // deleted. Shut-down (RuntimeExit) carries out the deferred deletions before it
+  // deletes Qt, so a frame goes with its window; one whose window is still held after
+  // that can no longer be deleted and is left.
   if (frame == nullptr || QCoreApplication::instance() == nullptr) return;
   frame->Detach();
-  // A window may be released from inside an event of any widget in it, which would go
-  // on under that event: while events are delivered the frame goes once they return.
-  // After the event loop has ended, nothing is under way and it goes at once.
-  if (frame->InEvent() || QThread::currentThread()->loopLevel() > 0) {
-    frame->hide();
-    frame->deleteLater();
-  } else {
-    delete frame;
-  }
+  // A window may be released from inside an event of any widget in it, with or without
+  // a running event loop; that event goes on in the frame's widgets afterwards. So the
+  // frame only hides now; the event loop deletes it once it is back outside that event,
+  // or shut-down does.
+  frame->hide();
+  frame->deleteLater();
 }
 
 Window::Window() : frame_(nullptr, &Window::DestroyFrame) {}

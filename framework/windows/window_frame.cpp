@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include "framework/controls/takes_return.h"
@@ -61,16 +60,6 @@ Window::Frame::Frame(Window* owner) : owner_(owner) {
 void Window::Frame::Detach() {
   owner_ = nullptr;
   qApp->removeEventFilter(shortcuts_);
-}
-
-bool Window::Frame::event(QEvent* e) {
-  // The event may delete the frame (a deferred delete after a close from inside one of
-  // its own events): touch nothing of it afterwards unless it is still alive.
-  QPointer<Frame> alive(this);
-  ++depth_;
-  const bool result = QWidget::event(e);
-  if (alive) --depth_;
-  return result;
 }
 
 void Window::Frame::closeEvent(QCloseEvent* e) {

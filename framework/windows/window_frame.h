@@ -27,15 +27,12 @@ class Window::Frame : public QWidget {
 
   // The window is gone; the widget only waits for its deletion.
   void Detach();
-  // Whether an event sent to the frame itself is being handled.
-  bool InEvent() const { return depth_ > 0; }
 
   QMenuBar* menuBar;
   QWidget* content;
   std::vector<MenuEntry> entries;
 
  protected:
-  bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
 
@@ -43,7 +40,6 @@ class Window::Frame : public QWidget {
   class ShortcutFilter;
 
   Window* owner_;
-  int depth_ = 0;
   ShortcutFilter* shortcuts_;
 };
 

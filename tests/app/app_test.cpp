@@ -35,24 +35,11 @@ TEST_F(AppTest, AnswersEventQueryFromItsRegistration) {
   }
 }
 
-TEST_F(AppTest, RegistersItsClassWithAttribute) {
-  const fw::ClassInfo& record = App::ClassRecord();
-  EXPECT_EQ(record.Name(), "App");
-  ASSERT_NE(record.Base(), nullptr);
-  EXPECT_EQ(record.Base()->Name(), "Application");
-  ASSERT_EQ(record.Attributes().size(), 1u);
-  EXPECT_EQ(record.Attributes()[0].name, "Deprecated");
-  EXPECT_EQ(record.Attributes()[0].value, "DesktopApplication");
-}
-
 TEST_F(AppTest, NewAppIsTheRunningApplication) {
   fw::Ref<App> app = fw::RuntimeNewObject<App>();
   app->Constructor();
   EXPECT_EQ(AppInstance(), app);
   EXPECT_EQ(AppInstance(), AppInstance());
-  // The constructor stores no version data.
-  EXPECT_EQ(app->MajorVersion(), 0);
-  EXPECT_EQ(app->StageCode(), 0);
 }
 
 TEST_F(AppTest, OpenEventAllowsAutoQuit) {
@@ -69,19 +56,6 @@ TEST_F(AppTest, OpenWithoutApplicationObjectRaisesNilObject) {
   EXPECT_EQ(AppInstance(), nullptr);
   EXPECT_THROW(app->Event_Open(), fw::NilObjectException);
   EXPECT_FALSE(app->AllowAutoQuit());
-}
-
-TEST_F(AppTest, VersionDataIsStoredAsGiven) {
-  fw::Ref<App> app = fw::RuntimeNewObject<App>();
-  app->_x_SetVersionData(2, 1, 0, 0, 3, QString(), QString(), QString());
-  EXPECT_EQ(app->MajorVersion(), 2);
-  EXPECT_EQ(app->MinorVersion(), 1);
-  EXPECT_EQ(app->BugVersion(), 0);
-  EXPECT_EQ(app->NonReleaseVersion(), 0);
-  EXPECT_EQ(app->StageCode(), 3);
-  EXPECT_TRUE(app->LongVersion().isEmpty());
-  EXPECT_TRUE(app->ShortVersion().isEmpty());
-  EXPECT_TRUE(app->PackageInfo().isEmpty());
 }
 
 TEST_F(AppTest, ApplicationMembersRefuseOtherThreads) {

@@ -81,14 +81,28 @@ TEST_F(GuiTest, PopupChangeComesForEveryUserChoiceAndNeverForTheProgramsSelectio
 }
 
 TEST_F(GuiTest, HandlerExceptionsStayInsideTheFramework) {
-  auto window = Open([](TestWindow& w) {
+  int calls = 0;
+  auto window = Open([&calls](TestWindow& w) {
     RuntimeAddEventHandler(
         w.Button(), ControlEvent::kPushButtonAction,
-        RuntimeCreateDelegate(std::function<void(Ref<PushButton>)>(
-                                  [](Ref<PushButton>) { RaiseNilObjectException(); }),
+        RuntimeCreateDelegate(std::function<void(Ref<PushButton>)>([&calls](Ref<PushButton>) {
+                                ++calls;
+                                RaiseNilObjectException();
+                              }),
                               QStringLiteral("( PushButton )"), 1));
   });
+  QWidget* frame = window->ContentArea()->window();
+  ::testing::internal::CaptureStderr();
   EXPECT_NO_THROW(QTest::mouseClick(window->Button()->QtWidget(), Qt::LeftButton));
+  // The window goes on answering its user: another click and its Return key still reach
+  // the button.
+  EXPECT_NO_THROW(QTest::mouseClick(window->Button()->QtWidget(), Qt::LeftButton));
+  EXPECT_NO_THROW(QTest::keyClick(frame, Qt::Key_Return));
+  const std::string report = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(calls, 3);
+  EXPECT_NE(report.find("Unhandled NilObjectException"), std::string::npos) << report;
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_EQ(OpenWindows().size(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Lifetimes that must hold however a handler behaves: a window released from inside an
-// event of one of its controls keeps its widgets until that event has returned, and a
-// click handler that changes the table leaves no stale cell behind.
+// event of one of its controls keeps its widgets until that event has returned, a
+// control cannot outlive its window's widgets, and a click handler that changes the
+// table leaves no stale cell behind.
 #include <QEventLoop>
 #include <QPointer>
 #include <QTableWidget>
@@ -40,7 +41,13 @@ void InEventLoop(const std::function<void()>& work) {
   loop.exec();
 }
 
-TEST_F(LifetimeTest, WindowReleasedInAControlsEventKeepsItsWidgetsUntilTheEventReturns) {
+// A click handler that releases its window, with the click delivered inside a running
+// event loop (as the program gets it) or with none running (as the tests deliver it).
+class WindowReleasedInACellClick : public LifetimeTest,
+                                   public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WindowReleasedInACellClick, KeepsItsWidgetsUntilTheEventReturnsThenDeletesThem) {
+  const bool insideEventLoop = GetParam();
   Ref<TestWindow> window = Open();
   auto* table = static_cast<QTableWidget*>(window->Table()->QtWidget());
   QPointer<QWidget> frame = window->ContentArea()->window();
@@ -55,11 +62,38 @@ TEST_F(LifetimeTest, WindowReleasedInAControlsEventKeepsItsWidgetsUntilTheEventR
                 EXPECT_TRUE(view) << "the table was deleted under its own event";
                 return false;
               });
-  InEventLoop([&] { ClickCell(table, 0, 0); });
+  if (insideEventLoop) {
+    InEventLoop([&] { ClickCell(table, 0, 0); });
+  } else {
+    ClickCell(table, 0, 0);
+  }
   ASSERT_TRUE(ran);
-  EXPECT_TRUE(frame.isNull() || !frame->isVisible());
+  ASSERT_FALSE(frame.isNull()) << "the frame was deleted before Qt left the click's event";
+  EXPECT_FALSE(frame->isVisible());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(frame.isNull()) << "the frame outlived its window";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifetime, WindowReleasedInACellClick, ::testing::Bool(),
+                         [](const auto& info) {
+                           return info.param ? "InsideEventLoop" : "WithoutEventLoop";
+                         });
+
+TEST_F(LifetimeTest, ControlWhoseWindowHasGoneRaisesNilObjectInsteadOfMakingAWindow) {
+  Ref<TestWindow> window = Open();
+  // One control kept past its window, one made by the window but never constructed.
+  Ref<Listbox> table = window->Table();
+  Ref<PushButton> button = window->__New<PushButton>();
+  window->Close();
+  window.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(OpenWindows().empty());
+  const auto windowsBefore = QApplication::topLevelWidgets().size();
+
+  EXPECT_THROW(table->SetLeft(20), NilObjectException);
+  EXPECT_THROW(button->Constructor(), NilObjectException);
+  EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore)
+      << "a control without a window made a window of its own";
 }
 
 TEST_F(LifetimeTest, ClickHandlerThatRemovesTheClickedRowLeavesNoStaleCell) {

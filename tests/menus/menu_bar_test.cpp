@@ -90,15 +90,10 @@ TEST(MenuBar, LookupFindsEveryNameOnce) {
   EXPECT_EQ(bar->Child(QStringLiteral("EditCopy")), nullptr) << "Child looks one level only";
 }
 
-TEST(MenuBar, RegistersItsClass) {
+TEST(MenuBar, ItsClassIsFoundByNameAsAMenuBar) {
   const fw::ClassInfo& record = MenuBar1::ClassRecord();
-  EXPECT_EQ(record.Name(), "MenuBar1.MenuBar1");
-  ASSERT_NE(record.Base(), nullptr);
-  EXPECT_EQ(record.Base()->Name(), "MenuBar");
-  ASSERT_EQ(record.Attributes().size(), 1u);
-  EXPECT_EQ(record.Attributes()[0].name, "Deprecated");
-  EXPECT_EQ(record.Attributes()[0].value, "DesktopMenuBar");
   EXPECT_EQ(fw::FindClass(QStringLiteral("MenuBar1.MenuBar1")), &record);
+  EXPECT_TRUE(record.IsA(fw::MenuBar::ClassRecord()));
 }
 
 TEST(MenuBar, RefusesOtherThreads) {

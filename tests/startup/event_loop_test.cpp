@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
 
 #include "framework/application/application.h"
 #include "framework/controls/event_binding.h"
@@ -16,6 +20,42 @@ namespace fw {
 namespace {
 
 const ProgramIdentity kTestProgram{QStringLiteral("event_loop_test"), String()};
+
+// Runs `then` once the running event loop has handled everything queued, and what that
+// queued in turn. A marker posted now arrives after all that was queued before it; when
+// it arrives with no other event before it, nothing was, otherwise another marker goes
+// out. A loop that has ended delivers no marker.
+class WhenLoopIsIdle : public QObject {
+ public:
+  explicit WhenLoopIsIdle(std::function<void()> then) : then_(std::move(then)) {
+    QCoreApplication::instance()->installEventFilter(this);
+    PostMarker();
+  }
+  ~WhenLoopIsIdle() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+  bool eventFilter(QObject*, QEvent*) override {
+    ++events_;
+    return false;
+  }
+
+ private:
+  void PostMarker() {
+    events_ = 0;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (events_ == 1) {  // the marker's own event
+            then_();
+          } else {
+            PostMarker();
+          }
+        },
+        Qt::QueuedConnection);
+  }
+
+  std::function<void()> then_;
+  int events_ = 0;
+};
 
 class EventLoop : public ::testing::TestWithParam<bool> {
  protected:
@@ -34,14 +74,29 @@ TEST_P(EventLoop, LastWindowClosingEndsTheLoopOnlyWithAutoQuit) {
   window->Constructor();
 
   bool loopWentOn = false;
-  QTimer::singleShot(0, [&] { window->Close(); });
-  QTimer::singleShot(200, [&] {
-    loopWentOn = true;
-    QCoreApplication::quit();
+  std::unique_ptr<WhenLoopIsIdle> idle;
+  QTimer::singleShot(0, [&] {
+    window->Close();
+    idle = std::make_unique<WhenLoopIsIdle>([&] {
+      loopWentOn = true;
+      QCoreApplication::quit();
+    });
   });
   RuntimeRun();
   EXPECT_EQ(loopWentOn, !allowAutoQuit);
   EXPECT_TRUE(OpenWindows().empty());
+}
+
+TEST(EventLoopExit, WindowStillOpenAtExitIsDeletedBeforeQtGoes) {
+  RuntimeInit(nullptr, nullptr, QString(), 1, kTestProgram);
+  Ref<Window> window = RuntimeNewObject<Window>();
+  window->Constructor();
+  QPointer<QWidget> frame = window->ContentArea()->window();
+  window.reset();  // the runtime holds it while it is open
+  // No event loop: a start-up that failed after its window had opened ends so.
+  RuntimePerformFinalizers();
+  RuntimeExit();
+  EXPECT_TRUE(frame.isNull()) << "the window's frame outlived Qt";
 }
 
 INSTANTIATE_TEST_SUITE_P(AutoQuit, EventLoop, ::testing::Bool(),

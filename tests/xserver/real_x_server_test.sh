@@ -24,11 +24,30 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 # The content area is 443 pixels high below the menu bar.
 menu_height=$((HEIGHT - 443))
 
+# X delivers the program its keys and clicks in the order they were made, so each step
+# waits only for what it needs to see: the pointer where it was moved, the text in the
+# cell editor, a menu opened or closed, the clipboard taken over.
 click() {  # x y in the content area
-  xdotool mousemove --window "$window" "$1" $(($2 + menu_height)) click 1
-  sleep 0.3
+  xdotool mousemove --sync --window "$window" "$1" $(($2 + menu_height)) click 1
 }
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+# Text selected in the program's cell editor is the X primary selection.
+primary_is() { [ "$(xclip -o -selection primary 2>/dev/null || true)" = "$1" ]; }
+# Polls `condition` (a command) every 0.05 s for up to 10 s; fails with `what`.
+wait_for() {
+  local what=$1
+  shift
+  for _ in $(seq 1 200); do
+    if "$@"; then return 0; fi
+    sleep 0.05
+  done
+  echo "waited 10 s in vain: $what"
+  return 1
+}
+# The program's windows that are mapped: its own, and a menu while one is open.
+mapped_windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
+menu_open() { [ "$(mapped_windows)" -gt 1 ]; }
+menu_closed() { [ "$(mapped_windows)" -eq 1 ]; }
 # A text that no copy of the program gives; another client owns the clipboard with it
 # until the program takes the clipboard over.
 sentinel="clipboard not yet taken by the program"
@@ -56,11 +75,14 @@ copy_and_expect() {
   return 1
 }
 type_cell() {  # row text: replaces the value cell's text and leaves the editor with Return
+  local text=$2
   click 170 $((240 + 24 * $1 + 12))
   xdotool key --window "$window" ctrl+a
-  xdotool type --window "$window" --delay 30 "$2"
+  xdotool type --window "$window" --delay 30 "$text"
+  # Selecting what was typed shows the editor's whole text on the primary selection.
+  xdotool key --window "$window" shift+Home
+  wait_for "the cell editor holding \"$text\"" primary_is "$text"
   xdotool key --window "$window" Return
-  sleep 0.3
 }
 
 # Height 0,4064 mm typed with a comma (repaired on leaving the cell), breadth 22 mil.
@@ -72,14 +94,14 @@ copy_and_expect "$expected"
 
 # Edit > Clear result window, then copy again: the clipboard holds the empty text.
 xdotool key --window "$window" alt+e
-sleep 0.3
+wait_for "the Edit menu opening" menu_open
 xdotool key --window "$window" Return
-sleep 0.3
+wait_for "the Edit menu closing" menu_closed
 copy_and_expect ""
 
 # File > Exit.
 xdotool key --window "$window" alt+f
-sleep 0.3
+wait_for "the File menu opening" menu_open
 # The window may be gone before xdotool has finished with it.
 xdotool key --window "$window" Return 2>/dev/null || true
 for _ in $(seq 1 50); do
