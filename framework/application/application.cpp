@@ -11,7 +11,12 @@ namespace fw {
 namespace {
 // The runtime's hold on the running application, released by RuntimeExit.
 NoDestructor<Ref<Application>> runningApplication;
+DisplayDriverCheck installedDisplayDriverCheck = nullptr;
 }  // namespace
+
+void SetDisplayDriverCheckForTesting(DisplayDriverCheck check) {
+  installedDisplayDriverCheck = check;
+}
 
 std::int64_t Application::MajorVersion() const {
   RequireGuiThread();
@@ -87,6 +92,11 @@ Ref<fw::MenuBar> Application::MenuBar() const {
 void Application::SetMenuBar(const Ref<fw::MenuBar>& menuBar) {
   RequireGuiThread();
   menuBar_ = menuBar;
+}
+
+void Application::_SanityCheckWDDM() {
+  RequireGuiThread();
+  if (installedDisplayDriverCheck != nullptr) installedDisplayDriverCheck();
 }
 
 const ClassInfo& Application::ClassRecord() {

@@ -56,6 +56,12 @@ class Application : public Object, public _MacOSDistributedNotifications::iNotif
   Ref<fw::MenuBar> menuBar_;
 };
 
+// A seam for tests, which the program leaves empty: a display-driver check that
+// _SanityCheckWDDM runs in place of the platform's, so that a test can make the start fail.
+using DisplayDriverCheck = void (*)();
+// Installs `check`; none restores the platform's.
+void SetDisplayDriverCheckForTesting(DisplayDriverCheck check);
+
 // The running application object, or none before one is made.
 Ref<Application> getAppObject();
 // Releases the running application (at shut-down).

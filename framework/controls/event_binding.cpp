@@ -2,33 +2,29 @@
 
 #include "framework/runtime/exceptions.h"
 #include "framework/runtime/gui_thread.h"
+#include "framework/runtime/no_destructor.h"
 
 namespace fw {
 
 namespace {
-
-// Signature texts are compared without regard to the spacing inside them.
-String Normalized(const String& signature) {
-  String result;
-  for (QChar c : signature) {
-    if (!c.isSpace()) result.append(c);
-  }
-  return result;
-}
-
+NoDestructor<EventBindingHook> installedHook;
 }  // namespace
+
+void SetEventBindingHookForTesting(EventBindingHook hook) {
+  *installedHook = std::move(hook);
+}
 
 void RuntimeAddEventHandler(const Ref<Control>& control, int number, const Ref<Delegate>& handler) {
   RequireGuiThread();
   if (!control || !handler) RaiseNilObjectException();
+  if (*installedHook) (*installedHook)(*control, number);
   const ClassInfo& cls = control->Class();
   const EventDeclaration* event = cls.FindEvent(number);
   if (event == nullptr) {
     throw UnsupportedOperationException(
         QStringLiteral("%1 has no event number %2").arg(cls.Name()).arg(number));
   }
-  if (Normalized(handler->Signature()).compare(Normalized(event->signature), Qt::CaseInsensitive) !=
-      0) {
+  if (!handler->HasSignature(event->signature)) {
     throw UnsupportedOperationException(
         QStringLiteral("The handler \"%1\" does not fit %2.%3 \"%4\"")
             .arg(handler->Signature(), cls.Name(), event->name, event->signature));

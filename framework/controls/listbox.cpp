@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "framework/controls/first_line_only.h"
+#include "framework/controls/initial_value_rows.h"
 #include "framework/controls/property_setters.h"
 #include "framework/controls/takes_return.h"
 #include "framework/runtime/gui_thread.h"
@@ -46,15 +47,6 @@ std::optional<QPen> GridPen(std::int64_t style, const QColor& color) {
     default:
       return QPen(color, 1, Qt::SolidLine);
   }
-}
-
-// Rows of a text: CR LF or LF ends a line; a final line end adds no empty row.
-QStringList SplitRows(const String& text) {
-  String normalized = text;
-  normalized.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  QStringList rows = normalized.split(QLatin1Char('\n'));
-  if (!rows.isEmpty() && rows.last().isEmpty()) rows.removeLast();
-  return rows;
 }
 
 }  // namespace
@@ -327,7 +319,7 @@ void Listbox::DeleteAllRows() {
 void Listbox::SetInitialValue(const String& text) {
   RequireGuiThread();
   DeleteAllRows();
-  for (const String& row : SplitRows(text)) AddRow(row);
+  for (const String& row : internal::InitialValueRows(text)) AddRow(row);
 }
 
 std::int64_t Listbox::DefaultRowHeight() const {

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 
+#include "framework/controls/initial_value_rows.h"
 #include "framework/controls/property_setters.h"
 #include "framework/runtime/gui_thread.h"
 
@@ -57,11 +58,7 @@ void PopupMenu::SetInitialValue(const String& text) {
   RequireGuiThread();
   auto* box = static_cast<QComboBox*>(Widget());
   box->clear();
-  String rows = text;
-  rows.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  QStringList lines = rows.split(QLatin1Char('\n'));
-  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-  box->addItems(lines);
+  box->addItems(internal::InitialValueRows(text));
 }
 
 void PopupMenu::RaiseOpen() {

@@ -37,31 +37,29 @@ void ColorValue(ClassInfo& info, const char* name, void (C::*setter)(Color)) {
   Declare(info, name, PropertyType::Color, setter);
 }
 
+template <class Value>
+void IgnoredAs(ClassInfo& info, const char* name, PropertyType type) {
+  info.AddProperty<Object, Value>(QString::fromLatin1(name), type, [](Object&, Value) {});
+}
+
 // Accepts a key of the given type and ignores its value.
 inline void Ignored(ClassInfo& info, const char* name, PropertyType type) {
-  const QString key = QString::fromLatin1(name);
-  switch (PropertyValueIndex(type)) {
-    case 0:
-      info.AddProperty<Object, std::int64_t>(key, type, [](Object&, std::int64_t) {});
-      break;
-    case 1:
-      info.AddProperty<Object, bool>(key, type, [](Object&, bool) {});
-      break;
-    case 2:
-      info.AddProperty<Object, std::uint8_t>(key, type, [](Object&, std::uint8_t) {});
-      break;
-    case 3:
-      info.AddProperty<Object, Color>(key, type, [](Object&, Color) {});
-      break;
-    case 4:
-      info.AddProperty<Object, float>(key, type, [](Object&, float) {});
-      break;
-    case 5:
-      info.AddProperty<Object, double>(key, type, [](Object&, double) {});
-      break;
-    default:
-      info.AddProperty<Object, String>(key, type, [](Object&, String) {});
-      break;
+  switch (type) {
+    case PropertyType::Int64:
+    case PropertyType::Enum64:
+      return IgnoredAs<std::int64_t>(info, name, type);
+    case PropertyType::Boolean:
+      return IgnoredAs<bool>(info, name, type);
+    case PropertyType::Enum8:
+      return IgnoredAs<std::uint8_t>(info, name, type);
+    case PropertyType::Color:
+      return IgnoredAs<Color>(info, name, type);
+    case PropertyType::Single:
+      return IgnoredAs<float>(info, name, type);
+    case PropertyType::Double:
+      return IgnoredAs<double>(info, name, type);
+    case PropertyType::Text:
+      return IgnoredAs<String>(info, name, type);
   }
 }
 

@@ -3,8 +3,17 @@
 #include "framework/runtime/class_info.h"
 #include "framework/runtime/exceptions.h"
 #include "framework/runtime/gui_thread.h"
+#include "framework/runtime/no_destructor.h"
 
 namespace fw {
+
+namespace {
+NoDestructor<MenuItemHooks> installedHooks;
+}  // namespace
+
+void SetMenuItemHooksForTesting(MenuItemHooks hooks) {
+  *installedHooks = std::move(hooks);
+}
 
 void MenuItem::Constructor() {
   RequireGuiThread();
@@ -31,13 +40,15 @@ void MenuItem::SetText(const String& text) {
   text_ = text;
 }
 
+void MenuItem::SetShortcut(const String& shortcut) {
+  RequireGuiThread();
+  if (installedHooks->shortcutSet) installedHooks->shortcutSet(*this, shortcut);
+  shortcut_ = shortcut;
+}
+
 String MenuItem::Shortcut() const {
   RequireGuiThread();
   return shortcut_;
-}
-
-void MenuItem::StoreShortcut(const String& shortcut) {
-  shortcut_ = shortcut;
 }
 
 bool MenuItem::AutoEnabled() const {
@@ -69,6 +80,17 @@ void MenuItem::AddMenu(const Ref<MenuItem>& item) {
   RequireGuiThread();
   if (!item) RaiseNilObjectException();
   children_.push_back(item);
+}
+
+Ref<MenuItem> MenuItem::Child(const String& name) const {
+  RequireGuiThread();
+  if (installedHooks->childLookupFails && installedHooks->childLookupFails(*this, name)) {
+    return nullptr;
+  }
+  for (const Ref<MenuItem>& child : children_) {
+    if (child->name_ == name) return child;
+  }
+  return nullptr;
 }
 
 int MenuItem::Count() const {

@@ -4,6 +4,7 @@
 // Every member runs on the GUI thread only.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "framework/runtime/object.h"
@@ -43,8 +44,6 @@ class MenuItem : public Object {
   const ClassInfo& Class() const override { return ClassRecord(); }
 
  private:
-  void StoreShortcut(const String& shortcut);
-
   String name_;
   String text_;
   String shortcut_;
@@ -52,6 +51,16 @@ class MenuItem : public Object {
   bool visible_ = true;
   std::vector<Ref<MenuItem>> children_;
 };
+
+// A seam for tests, which the program leaves empty: asked before every Child look-up
+// (true makes it find nothing) and told of every SetShortcut call, so that a test can
+// make a menu tree's build fail at a chosen step and see which items had a shortcut set.
+struct MenuItemHooks {
+  std::function<bool(const MenuItem& parent, const String& name)> childLookupFails;
+  std::function<void(const MenuItem& item, const String& shortcut)> shortcutSet;
+};
+// Installs `hooks` for every menu item; empty hooks restore the plain calls.
+void SetMenuItemHooksForTesting(MenuItemHooks hooks);
 
 // The item that ends the application when chosen; no program handler is needed.
 class QuitMenuItem : public MenuItem {

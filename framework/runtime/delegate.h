@@ -27,6 +27,9 @@ class Delegate : public Object {
         flag_(flag) {}
 
   const String& Signature() const { return signature_; }
+  // Whether the signature text is `signature` apart from spacing and case, so that
+  // "( Listbox,Int32 )" fits "(listbox, int32)".
+  bool HasSignature(const String& signature) const;
   int Flag() const { return flag_; }
   std::type_index CallableType() const { return callable_.type(); }
   // The callable as F, or none when the delegate holds another type.

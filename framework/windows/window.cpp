@@ -28,14 +28,6 @@ std::vector<Ref<Window>>& OpenWindowList() {
   return *windows;
 }
 
-String WithoutSpaces(const String& text) {
-  String result;
-  for (QChar c : text) {
-    if (!c.isSpace()) result.append(c);
-  }
-  return result;
-}
-
 }  // namespace
 
 void Window::DestroyFrame(Frame* frame) {
@@ -117,9 +109,7 @@ Ref<Control> Window::_ControlByName(const String& name) const {
 void Window::_AddMenuHandler(const String& itemName, const Ref<Delegate>& handler) {
   RequireGuiThread();
   if (!handler) RaiseNilObjectException();
-  if (WithoutSpaces(handler->Signature())
-              .compare(WithoutSpaces(QLatin1String(kMenuHandlerSignature)), Qt::CaseInsensitive) !=
-          0 ||
+  if (!handler->HasSignature(QLatin1String(kMenuHandlerSignature)) ||
       handler->As<MenuHandler>() == nullptr) {
     throw UnsupportedOperationException(
         QStringLiteral("The menu handler for %1 must be \"%2\", not \"%3\"")

@@ -26,6 +26,8 @@ TEST_F(GuiTest, EventBindingChecksSignatureTextAndHandlerTypeAgainstTheEvent) {
        [] { return Cell("( Listbox, Integer, Integer )"); }, true},
       {"SpacingDoesNotMatter", ControlEvent::kListboxCellTextChange,
        [] { return Cell("(Listbox,Integer,Integer)"); }, true},
+      {"CaseDoesNotMatter", ControlEvent::kListboxCellLostFocus,
+       [] { return Cell("( LISTBOX, integer, Integer )"); }, true},
       {"OtherText", ControlEvent::kListboxCellLostFocus, [] { return Cell("( Listbox )"); }, false},
       {"OtherEventNumber", ControlEvent::kListboxChange,
        [] { return Cell("( Listbox, Integer, Integer )"); }, false},

@@ -1,9 +1,12 @@
 // The window's build when binding the button's handler fails: what was made before
 // stays, with its settings, and nothing after it is made.
 #include <QPushButton>
+#include <string>
+#include <utility>
+#include <vector>
 
-#include "failing_event_binding.h"
 #include "framework/controls/control.h"
+#include "framework/controls/event_binding.h"
 #include "framework/runtime/exceptions.h"
 #include "framework/runtime/new_object.h"
 #include "program_fixture.h"
@@ -11,13 +14,30 @@
 namespace kestrava::testing {
 namespace {
 
-TEST(BindingFailureTest, WindowInstancePassesTheExceptionOnAndOpensNoWindow) {
+// Through the framework's binding seam: every binding asked for is recorded as (control
+// name, event number), and the button's Action is refused.
+class BindingFailureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fw::SetEventBindingHookForTesting([this](const fw::Control& control, int number) {
+      calls.emplace_back(control.Name().toStdString(), number);
+      if (control.Name() == QLatin1String("PushButton1") &&
+          number == fw::ControlEvent::kPushButtonAction) {
+        throw fw::UnsupportedOperationException(QStringLiteral("binding refused by the test"));
+      }
+    });
+  }
+  void TearDown() override { fw::SetEventBindingHookForTesting({}); }
+
+  std::vector<std::pair<std::string, int>> calls;
+};
+
+TEST_F(BindingFailureTest, WindowInstancePassesTheExceptionOnAndOpensNoWindow) {
   EXPECT_THROW(Window1Instance(), fw::UnsupportedOperationException);
   EXPECT_TRUE(fw::OpenWindows().empty());
 }
 
-TEST(BindingFailureTest, ButtonStaysWithItsSettingsButWithoutHandlerAndNoLaterControlExists) {
-  failing_binding::calls.clear();
+TEST_F(BindingFailureTest, ButtonStaysWithItsSettingsButWithoutHandlerAndNoLaterControlExists) {
   fw::Ref<Window1> window = fw::RuntimeNewObject<Window1>();
   EXPECT_THROW(window->Constructor(), fw::UnsupportedOperationException);
 
@@ -28,7 +48,7 @@ TEST(BindingFailureTest, ButtonStaysWithItsSettingsButWithoutHandlerAndNoLaterCo
       {"ListBox1", fw::ControlEvent::kListboxCellTextChange},
       {"ListBox1", fw::ControlEvent::kListboxCellClick},
       {"PushButton1", fw::ControlEvent::kPushButtonAction}};
-  EXPECT_EQ(failing_binding::calls, expectedCalls);
+  EXPECT_EQ(calls, expectedCalls);
 
   for (const char* name : {"ListBox1", "EditField1", "StaticText1", "StaticText2", "PushButton1"}) {
     EXPECT_TRUE(window->_ControlByName(QString::fromLatin1(name))) << name << " is missing";

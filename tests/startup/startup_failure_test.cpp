@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "framework/application/application.h"
+#include "framework/runtime/exceptions.h"
 #include "framework/windows/window.h"
 #include "startup/startup.h"
 
@@ -11,6 +12,10 @@ namespace kestrava {
 namespace {
 
 bool eventLoopRan = false;
+
+void FailingDisplayDriverCheck() {
+  throw fw::RuntimeException(QStringLiteral("the display driver check failed"));
+}
 
 void NoteEventLoop() {
   QTimer::singleShot(0, [] {
@@ -20,10 +25,12 @@ void NoteEventLoop() {
 }
 
 TEST(StartupFailure, ExceptionWhileMakingTheApplicationIsReportedAndExitsNonZero) {
+  fw::SetDisplayDriverCheckForTesting(&FailingDisplayDriverCheck);
   qAddPreRoutine(&NoteEventLoop);
   testing::internal::CaptureStderr();
   const int exitCode = ApplicationMain(nullptr, nullptr, QString(), 1);
   const std::string report = testing::internal::GetCapturedStderr();
+  fw::SetDisplayDriverCheckForTesting(nullptr);
 
   EXPECT_NE(exitCode, 0);
   EXPECT_NE(report.find("RuntimeException"), std::string::npos) << report;
