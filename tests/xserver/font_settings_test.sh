@@ -12,7 +12,10 @@ shots=${3:-$PWD/font_shots}
 source "${BASH_SOURCE[0]%/*}/../support/x_session.sh"
 require_tools Xvfb
 start_private_session
-start_xvfb "$work/xvfb.log" || exit 1
+# One server for the three runs, which must not reset between them: a server without
+# clients resets when the last one leaves, and a program that connects in that moment
+# finds no display.
+start_xvfb "$work/xvfb.log" -noreset || exit 1
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE FONTCONFIG_FILE FONTCONFIG_PATH
 export QT_QPA_PLATFORM=xcb
 rm -rf "$shots"
