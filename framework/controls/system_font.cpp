@@ -1,8 +1,11 @@
 #include "framework/controls/system_font.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QFontDatabase>
 #include <QResource>
+
+#include "framework/runtime/exceptions.h"
 
 namespace fw {
 
@@ -15,18 +18,26 @@ constexpr int kDefaultPixelSize = 12;
 constexpr const char* kEmbeddedFaces[] = {":/fonts/DejaVuSansCondensed.ttf",
                                           ":/fonts/DejaVuSansCondensed-Bold.ttf"};
 
+int RegisterWithQt(const QByteArray& face) {
+  return QFontDatabase::addApplicationFontFromData(face);
+}
+
+FaceRegistration faceRegistration = &RegisterWithQt;
+bool facesLoaded = false;
+
 void LoadEmbeddedFaces() {
-  static const bool loaded = [] {
-    for (const char* face : kEmbeddedFaces) {
-      // Stored uncompressed, so the face is read in place from the program's image
-      // rather than unpacked into a copy of its own at every start.
-      const QResource resource(QString::fromLatin1(face));
-      QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
-          reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())));
+  if (facesLoaded) return;
+  for (const char* face : kEmbeddedFaces) {
+    // Stored uncompressed, so the face is read in place from the program's image
+    // rather than unpacked into a copy of its own at every start.
+    const QResource resource(QString::fromLatin1(face));
+    if (faceRegistration(QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                                 qsizetype(resource.size()))) < 0) {
+      throw RuntimeException(QStringLiteral("the built-in font \"%1\" (%2) could not be loaded")
+                                 .arg(QLatin1String(kSystemFace), QLatin1String(face)));
     }
-    return true;
-  }();
-  (void)loaded;
+  }
+  facesLoaded = true;
 }
 }  // namespace
 
@@ -45,7 +56,19 @@ QFont ControlFont(const String& name, float size, std::uint8_t /*unit*/, bool bo
   font.setBold(bold);
   font.setItalic(italic);
   font.setUnderline(underline);
+  // Hinting only up and down: the glyphs keep the advances they were designed with,
+  // which full hinting would round up to whole pixels, one line of text at a time
+  // growing past its rectangle. This also overrides the desktop's hinting style.
+  font.setHintingPreference(QFont::PreferVerticalHinting);
   return font;
+}
+
+void UseSystemFontEverywhere() {
+  QApplication::setFont(ControlFont(QStringLiteral("System"), 0, 0, false, false, false));
+}
+
+void SetFaceRegistrationForTesting(FaceRegistration registration) {
+  faceRegistration = registration != nullptr ? registration : &RegisterWithQt;
 }
 
 }  // namespace fw

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "framework/application/application.h"
+#include "framework/controls/system_font.h"
 #include "framework/runtime/bound_events.h"
 #include "framework/runtime/class_info.h"
 #include "framework/runtime/no_destructor.h"
@@ -44,6 +45,8 @@ int RuntimeInit(void*, void*, const String& programCommandLine, int,
     qtArguments[0] = qtProgramName->data();
     qtApplication = new QApplication(qtArgumentCount, qtArguments);
   }
+  // Menus, lists and every text no control sets show the framework's face too.
+  UseSystemFontEverywhere();
   // The application object decides, once its Open event has run.
   QGuiApplication::setQuitOnLastWindowClosed(false);
   // Every window shows the program's icon, kept beside the program under its name.

@@ -30,17 +30,18 @@ end_private_session() {
   rm -rf "$work"
 }
 
-# Starts Xvfb on a display it picks itself, logging to $1; exports DISPLAY and sets
-# xvfb_pid.
+# Starts Xvfb on a display it picks itself, logging to $1, with any further arguments
+# given to Xvfb; exports DISPLAY and sets xvfb_pid.
 start_xvfb() {
-  local display=
+  local display= log=$1
+  shift
   exec 3<> <(:)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$1" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" >"$log" 2>&1 &
   xvfb_pid=$!
   pids+=("$xvfb_pid")
   read -r -t 20 display <&3 || true
   exec 3<&-
-  [ -n "$display" ] || { echo "Xvfb did not start"; cat "$1"; return 1; }
+  [ -n "$display" ] || { echo "Xvfb did not start"; cat "$log"; return 1; }
   export DISPLAY=:$display
 }
 
