@@ -23,26 +23,33 @@ bool QtUsesX11Alone() {
   return !requested.contains(';') && requested.split(':').front() == QByteArrayLiteral("xcb");
 }
 
-bool CanOpenDisplay(const QByteArray& display) {
-  // The same connection Qt's plug-in makes: DISPLAY, and its authorisation.
-  xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
-  const bool connected = xcb_connection_has_error(connection) == 0;
-  xcb_disconnect(connection);
-  return connected;
-}
-
 }  // namespace
 
-void RequireDisplayConnection() {
-  if (!QtUsesX11Alone()) return;
+DisplayConnectionProbe::DisplayConnectionProbe(xcb_connection_t* connection)
+    : connection_(connection) {}
+
+bool DisplayConnectionProbe::Connected() const {
+  return connection_ != nullptr && xcb_connection_has_error(connection_.get()) == 0;
+}
+
+void DisplayConnectionProbe::Disconnect::operator()(xcb_connection_t* connection) const {
+  xcb_disconnect(connection);
+}
+
+DisplayConnectionProbe RequireDisplayConnection() {
+  if (!QtUsesX11Alone()) return {};
   const QByteArray display = qgetenv("DISPLAY");
   if (display.isEmpty()) {
     throw RuntimeException(QStringLiteral("cannot open an X display: DISPLAY is not set"));
   }
-  if (!CanOpenDisplay(display)) {
+  // The same connection Qt's plug-in makes: DISPLAY, and its authorisation. xcb always
+  // returns a connection object, also a failed one, and it must be freed either way.
+  DisplayConnectionProbe probe(xcb_connect(display.constData(), nullptr));
+  if (!probe.Connected()) {
     throw RuntimeException(
         QStringLiteral("cannot open the X display \"%1\"").arg(QString::fromLocal8Bit(display)));
   }
+  return probe;
 }
 
 }  // namespace fw

@@ -40,7 +40,8 @@ int RuntimeInit(void*, void*, const String& programCommandLine, int,
   eventLoopRan = false;
   SetPictureStoreFolder(program.dataFolder);
   if (QCoreApplication::instance() == nullptr) {
-    RequireDisplayConnection();
+    // Held until Qt has connected to the same display.
+    const DisplayConnectionProbe display = RequireDisplayConnection();
     *qtProgramName = program.name.toLocal8Bit();
     qtArguments[0] = qtProgramName->data();
     qtApplication = new QApplication(qtArgumentCount, qtArguments);

@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "app/startup.h"
+#include "startup/startup.h"
 #include "framework/application/application.h"
 #include "framework/controls/system_font.h"
 #include "framework/windows/window.h"
