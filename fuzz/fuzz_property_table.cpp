@@ -84,7 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       // The damaged table was refused as it should be.
     }
   }
-  // Widgets released from inside Qt's own calls go at the next turn of the event loop.
+  // What a turn of the event loop would do: deliver what the widgets posted (left alone,
+  // those events pile up and every later post searches them), then delete the windows'
+  // frames, which go only at such a turn.
+  QCoreApplication::sendPostedEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return 0;
 }
