@@ -16,6 +16,7 @@
 #include <map>
 #include <vector>
 
+#include "ink_lines.h"
 #include "program_fixture.h"
 
 namespace kestrava::testing {
@@ -85,36 +86,9 @@ QRgb Background(const QImage& image) {
          << QColor(colour).name().toStdString();
 }
 
-// The left and right edges of the ink of each drawn line of text: bands of pixel rows
-// that hold ink, separated by empty rows.
-struct InkLine {
-  int left;
-  int right;
-};
-
-std::vector<InkLine> InkLines(const QImage& image) {
-  const QRgb background = Background(image);
-  std::vector<InkLine> lines;
-  bool inLine = false;
-  for (int y = 0; y < image.height(); ++y) {
-    int left = image.width();
-    int right = -1;
-    for (int x = 0; x < image.width(); ++x) {
-      if (image.pixel(x, y) != background) {
-        left = std::min(left, x);
-        right = x;
-      }
-    }
-    if (right < 0) {
-      inLine = false;
-      continue;
-    }
-    if (!inLine) lines.push_back({left, right});
-    inLine = true;
-    lines.back().left = std::min(lines.back().left, left);
-    lines.back().right = std::max(lines.back().right, right);
-  }
-  return lines;
+// The lines of text drawn on the colour that covers most of the image.
+std::vector<InkLine> DrawnLines(const QImage& image) {
+  return InkLines(image, Background(image));
 }
 
 // Every text is drawn in the system face; sizes are pixels.
@@ -189,7 +163,7 @@ TEST_P(LabelLookTest, LinesSitWhereItsAlignmentPutsThem) {
   QLabel* label = Shown();
   ASSERT_NE(label, nullptr);
   const QImage shot = Shot(label);
-  const std::vector<InkLine> lines = InkLines(shot);
+  const std::vector<InkLine> lines = DrawnLines(shot);
   ASSERT_FALSE(lines.empty()) << "nothing drawn";
   if (GetParam().wraps) {
     EXPECT_GT(lines.size(), 1u) << "the text does not wrap";
@@ -214,7 +188,7 @@ TEST_P(LabelLookTest, LinesSitWhereItsAlignmentPutsThem) {
 TEST_P(LabelLookTest, TextCannotBeSelected) {
   QLabel* label = Shown();
   ASSERT_NE(label, nullptr);
-  const std::vector<InkLine> lines = InkLines(Shot(label));
+  const std::vector<InkLine> lines = DrawnLines(Shot(label));
   ASSERT_FALSE(lines.empty());
   const QPoint onText((lines[0].left + lines[0].right) / 2, label->height() / 2);
   QTest::mouseDClick(label, Qt::LeftButton, Qt::NoModifier, onText);
@@ -300,7 +274,7 @@ TEST_F(ControlLookTest, ResultAreaWrapsALongLineInsteadOfScrollingSideways) {
   QTest::keyClicks(area, QString(120, QLatin1Char('w')));
   QApplication::processEvents();
   EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
-  EXPECT_GT(InkLines(Shot(area->viewport())).size(), 1u) << "the line does not wrap";
+  EXPECT_GT(DrawnLines(Shot(area->viewport())).size(), 1u) << "the line does not wrap";
 }
 
 TEST_F(ControlLookTest, UserTypesIntoTheResultAreaAndTabLeavesIt) {

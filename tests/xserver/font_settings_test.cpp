@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ink_lines.h"
 #include "program_fixture.h"
 
 namespace kestrava::testing {
@@ -88,41 +89,6 @@ void MovePointerAway(QWidget* widget) {
          << "within x " << differing.left() << ".." << differing.right() << ", y "
          << differing.top() << ".." << differing.bottom() << " (both saved as "
          << file.toStdString() << ")";
-}
-
-// The drawn lines of text in `image`: bands of pixel rows that hold anything but the
-// background, with the extent of their ink.
-struct InkLine {
-  int top;
-  int bottom;
-  int left;
-  int right;
-};
-
-std::vector<InkLine> InkLines(const QImage& image, QRgb background) {
-  std::vector<InkLine> lines;
-  bool inLine = false;
-  for (int y = 0; y < image.height(); ++y) {
-    int left = image.width();
-    int right = -1;
-    for (int x = 0; x < image.width(); ++x) {
-      if (image.pixel(x, y) != background) {
-        left = std::min(left, x);
-        right = x;
-      }
-    }
-    if (right < 0) {
-      inLine = false;
-      continue;
-    }
-    if (!inLine) lines.push_back({y, y, left, right});
-    inLine = true;
-    InkLine& line = lines.back();
-    line.bottom = y;
-    line.left = std::min(line.left, left);
-    line.right = std::max(line.right, right);
-  }
-  return lines;
 }
 
 class XServerLookTest : public ProgramTest {
