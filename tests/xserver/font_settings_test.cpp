@@ -47,7 +47,10 @@ QImage Drawn(QWidget* topLevel) {
 void MovePointerAway(QWidget* widget) {
   const QRect screen = widget->screen()->geometry();
   QCursor::setPos(widget->screen(), screen.bottomRight());
-  QTest::qWait(100);
+  // The server moves it; the hover that goes with it is waited out by Drawn.
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return QCursor::pos(widget->screen()) == screen.bottomRight(); }, 5000))
+      << "the pointer did not move";
 }
 
 // Saves what this run drew under `name`, and compares it with what the run under the
