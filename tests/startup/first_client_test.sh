@@ -10,9 +10,7 @@ title="Kestrava calculator . 2.1"
 source "${BASH_SOURCE[0]%/*}/../support/x_session.sh"
 require_tools Xvfb xdotool
 start_private_session
-unset WAYLAND_DISPLAY XDG_SESSION_TYPE
-export QT_QPA_PLATFORM=xcb
-ulimit -c 0
+use_x11_platform
 
 # -audit 2 logs every client's connection, so the script can see the program connect
 # without connecting itself, which would keep the server alive on its own.

@@ -11,10 +11,7 @@ title="Kestrava calculator . 2.1"
 source "${BASH_SOURCE[0]%/*}/../support/x_session.sh"
 require_tools Xvfb xdotool
 start_private_session
-unset WAYLAND_DISPLAY XDG_SESSION_TYPE
-# The X11 plug-in, whatever platform the caller's environment names.
-export QT_QPA_PLATFORM=xcb
-ulimit -c 0
+use_x11_platform
 
 failures=0
 run_case() {  # how the connection is lost: windowkill or killserver

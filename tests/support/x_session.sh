@@ -30,6 +30,14 @@ end_private_session() {
   rm -rf "$work"
 }
 
+# Qt's X11 plug-in, whatever platform or session the caller's environment names; a
+# program that dies leaves no core file.
+use_x11_platform() {
+  unset WAYLAND_DISPLAY XDG_SESSION_TYPE
+  export QT_QPA_PLATFORM=xcb
+  ulimit -c 0
+}
+
 # Starts Xvfb on a display it picks itself, logging to $1, with any further arguments
 # given to Xvfb; exports DISPLAY and sets xvfb_pid.
 start_xvfb() {

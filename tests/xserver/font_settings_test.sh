@@ -16,8 +16,8 @@ start_private_session
 # clients resets when the last one leaves, and a program that connects in that moment
 # finds no display.
 start_xvfb "$work/xvfb.log" -noreset || exit 1
-unset WAYLAND_DISPLAY XDG_SESSION_TYPE FONTCONFIG_FILE FONTCONFIG_PATH
-export QT_QPA_PLATFORM=xcb
+use_x11_platform
+unset FONTCONFIG_FILE FONTCONFIG_PATH
 rm -rf "$shots"
 
 failures=0
